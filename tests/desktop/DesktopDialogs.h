@@ -1,0 +1,115 @@
+#pragma once
+
+// Answers the desktop's own file dialog (Qt's GTK platform theme) as a user
+// does, from a thread of its own while the application waits in the dialog:
+// xdotool finds the dialog by its title, gives it the keyboard, and types a
+// path and Return, or presses Escape. The suite runs on a display of its own
+// (run-on-desktop.sh), so the keys reach nothing else.
+
+#include <QPoint>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <thread>
+
+namespace quorvane::test {
+
+// Real input through the X server (XTEST), as a user's mouse and keyboard
+// give it: e.g. {"mousemove", "--sync", "100", "200", "click", "3"} or
+// {"key", "Down", "Return"}. False when xdotool fails.
+inline bool desktopInput(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+// Clicks `button` (1 left, 3 right) at the global position `at`.
+inline bool desktopClick(QPoint at, int button = 1) {
+    return desktopInput({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                         QString::number(at.y()), QStringLiteral("click"), QString::number(button)});
+}
+
+class DesktopDialogAnswer {
+public:
+    // Types `path` into the name field of the dialog titled `title`, then Return.
+    static DesktopDialogAnswer choose(const QString& title, const QString& path) {
+        return DesktopDialogAnswer(title, path);
+    }
+    // Presses Escape in the dialog titled `title`.
+    static DesktopDialogAnswer cancel(const QString& title) { return DesktopDialogAnswer(title, {}); }
+
+    DesktopDialogAnswer(DesktopDialogAnswer&& other) noexcept = delete;
+    ~DesktopDialogAnswer() { wait(); }
+
+    // Whether the dialog was found and the keys sent; waits for the thread.
+    bool wait() {
+        if (thread_.joinable()) thread_.join();
+        return answered_;
+    }
+    // Whether the thread has done, answered or not (never waits).
+    bool finished() const { return finished_; }
+    QString error() {
+        wait();
+        return error_;
+    }
+
+private:
+    DesktopDialogAnswer(QString title, QString path)
+        : thread_([this, title = std::move(title), path = std::move(path)] {
+            answer(title, path);
+            finished_ = true;
+        }) {}
+
+    // One xdotool call; false (and the error kept) when it fails or hangs.
+    bool xdotool(const QStringList& arguments, QString* output = nullptr) {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        if (!process.waitForFinished(20000)) {
+            process.kill();
+            process.waitForFinished();
+            error_ = QStringLiteral("xdotool %1: no answer").arg(arguments.join(u' '));
+            return false;
+        }
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            error_ = QStringLiteral("xdotool %1: %2")
+                         .arg(arguments.join(u' '), QString::fromUtf8(process.readAllStandardError()));
+            return false;
+        }
+        if (output) *output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        return true;
+    }
+
+    void answer(const QString& title, const QString& path) {
+        QString windows;
+        if (!xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')},
+                     &windows))
+            return;
+        const QString window = windows.split(u'\n').constLast();
+        // The dialog takes keys once it is mapped and focused; a moment more
+        // lets its name field select the proposed name.
+        if (!xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window})) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (path.isEmpty()) {
+            answered_ = xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            return;
+        }
+        // Ctrl+L opens the location field in an open dialog and is harmless
+        // in a save dialog, whose name field has the focus; Ctrl+A replaces
+        // whatever either field proposes.
+        answered_ =
+            xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+l"),
+                     QStringLiteral("ctrl+a")}) &&
+            xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), path}) &&
+            xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    }
+
+    std::atomic<bool> answered_{false};
+    std::atomic<bool> finished_{false};
+    QString error_;
+    std::thread thread_;
+};
+
+} // namespace quorvane::test
