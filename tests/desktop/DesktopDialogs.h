@@ -6,6 +6,8 @@
 // path and Return, or presses Escape. The suite runs on a display of its own
 // (run-on-desktop.sh), so the keys reach nothing else.
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QPoint>
 #include <QProcess>
 #include <QString>
@@ -33,7 +35,8 @@ inline bool desktopClick(QPoint at, int button = 1) {
 
 class DesktopDialogAnswer {
 public:
-    // Types `path` into the name field of the dialog titled `title`, then Return.
+    // Types `path` into the name field of the dialog titled `title` (empty:
+    // the untitled dialog), then Return.
     static DesktopDialogAnswer choose(const QString& title, const QString& path) {
         return DesktopDialogAnswer(title, path);
     }
@@ -82,28 +85,46 @@ private:
     }
 
     void answer(const QString& title, const QString& path) {
+        // An untitled dialog is found by GTK's window class: the program's
+        // name capitalised (Qt's own windows carry the application's name).
+        QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        if (!program.isEmpty()) program[0] = program[0].toUpper();
+        const QStringList search =
+            title.isEmpty()
+                ? QStringList{QStringLiteral("--class"), QLatin1Char('^') + program + QLatin1Char('$')}
+                : QStringList{QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')};
         QString windows;
-        if (!xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')},
+        if (!xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--sync"),
+                                 QStringLiteral("--onlyvisible")} +
+                         search,
                      &windows))
             return;
         const QString window = windows.split(u'\n').constLast();
-        // The dialog takes keys once it is mapped and focused; a moment more
-        // lets its name field select the proposed name.
-        if (!xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window})) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        if (path.isEmpty()) {
-            answered_ = xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-            return;
+        // Keys sent before the dialog has the keyboard are lost: the answer
+        // is given again until the dialog has gone (it is idempotent).
+        for (int attempt = 0; attempt < 5 && !answered_; ++attempt) {
+            if (!xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window})) return;
+            // A moment more lets the name field select the proposed name.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (!sendAnswer(path)) return;
+            for (int i = 0; i < 30 && !answered_; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                answered_ =
+                    !xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + search);
+            }
         }
+        if (!answered_) error_ = QStringLiteral("the dialog stayed open");
+    }
+
+    bool sendAnswer(const QString& path) {
+        if (path.isEmpty()) return xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
         // Ctrl+L opens the location field in an open dialog and is harmless
         // in a save dialog, whose name field has the focus; Ctrl+A replaces
         // whatever either field proposes.
-        answered_ =
-            xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+l"),
-                     QStringLiteral("ctrl+a")}) &&
-            xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), path}) &&
-            xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        return xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+l"),
+                        QStringLiteral("ctrl+a")}) &&
+               xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), path}) &&
+               xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     }
 
     std::atomic<bool> answered_{false};
