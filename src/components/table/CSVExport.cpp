@@ -174,7 +174,7 @@ void CsvExport::done(const CsvStreamResult& result) {
 CsvExport* saveCsvInBackground(QWidget* parent, const QString& filename, CsvRows rows) {
     const QPointer<QWidget> alive(parent);
     const QString path = chooseCsvSavePath(parent, filename);
-    if (path.isEmpty() || !alive) return nullptr; // the table may have gone while the dialog ran
+    if (path.isEmpty() || (parent && !alive)) return nullptr; // the table may have gone while the dialog ran
     return CsvExport::start(parent, path, std::move(rows));
 }
 
@@ -201,7 +201,7 @@ QString chooseCsvSavePath(QWidget* parent, const QString& filename) {
 bool saveCsv(QWidget* parent, const QString& filename, const std::function<QString()>& buildText) {
     const QPointer<QWidget> alive(parent);
     const QString path = chooseCsvSavePath(parent, filename);
-    if (path.isEmpty() || !alive) return false;
+    if (path.isEmpty() || (parent && !alive)) return false;
     const CsvWriteResult result = writeCsvFile(path, buildText());
     if (result.ok) return true;
     showCsvWriteFailure(parent, result.error);
