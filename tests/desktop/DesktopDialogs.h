@@ -6,12 +6,15 @@
 // path and Return, or presses Escape. The suite runs on a display of its own
 // (run-on-desktop.sh), so the keys reach nothing else.
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <atomic>
 #include <thread>
 
@@ -63,7 +66,17 @@ private:
         : thread_([this, title = std::move(title), path = std::move(path)] {
             answer(title, path);
             finished_ = true;
-        }) {}
+        }) {
+        // An answer that failed leaves the dialog open: it is closed from
+        // here (the timer runs in the dialog's loop), so the case fails
+        // with the reason instead of hanging.
+        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+            if (!finished_ || answered_) return;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QFileDialog*>(w)) dialog->reject();
+        });
+        watchdog_.start(200);
+    }
 
     // One xdotool call; false (and the error kept) when it fails or hangs.
     bool xdotool(const QStringList& arguments, QString* output = nullptr) {
@@ -131,6 +144,7 @@ private:
     std::atomic<bool> finished_{false};
     QString error_;
     std::thread thread_;
+    QTimer watchdog_;
 };
 
 } // namespace quorvane::test
