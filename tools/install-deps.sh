@@ -29,6 +29,8 @@ packages=(
   poppler-utils xvfb xauth imagemagick gnome-keyring dbus dbus-x11 libsecret-tools
   # a desktop's font setting for the screen walk (tools/screen-walk.sh): Qt's GTK platform theme
   qt6-gtk-platformtheme
+  # the desktop tests answer the desktop's own (GTK) file dialogs with keys
+  xdotool
   # the screen walk brings up the loopback of its own network namespace
   iproute2
   # stall_bench reads the clipboard as another program does

@@ -1,5 +1,6 @@
 #include "components/charts/ChartExport.h"
 
+#include "components/MenuActions.h"
 #include "components/OutsideText.h"
 #include "components/style/SymbolGlyphs.h"
 
@@ -150,9 +151,9 @@ void ExportableModifier::addDragHandle(QWidget* handle) {
 
 QMenu* ExportableModifier::createMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
-    menu->addAction(symbolMenuIcon(QStringLiteral("photo")), tr("Save as PNG…"), this,
+    addDialogAction(menu, symbolMenuIcon(QStringLiteral("photo")), tr("Save as PNG…"), this,
                     [this] { saveAs(ExportFormat::png); });
-    menu->addAction(symbolMenuIcon(QStringLiteral("doc.richtext")), tr("Save as PDF…"), this,
+    addDialogAction(menu, symbolMenuIcon(QStringLiteral("doc.richtext")), tr("Save as PDF…"), this,
                     [this] { saveAs(ExportFormat::pdf); });
     return menu;
 }
@@ -160,6 +161,9 @@ QMenu* ExportableModifier::createMenu(QWidget* parent) {
 ExportOutcome ExportableModifier::saveAs(ExportFormat format) {
     const QString extension = format == ExportFormat::png ? QStringLiteral("png") : QStringLiteral("pdf");
     const QString proposed = exportFileName(filename(), extension);
+    // The dialog's loop may delete the chart (a screen rebuilt meanwhile),
+    // and with it this export and the dialog.
+    const QPointer<ExportableModifier> alive(this);
     QString path;
     if (chooseSavePath) {
         path = chooseSavePath(proposed, format);
@@ -167,12 +171,16 @@ ExportOutcome ExportableModifier::saveAs(ExportFormat format) {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString filter =
             format == ExportFormat::png ? tr("PNG Image (*.png)") : tr("PDF Document (*.pdf)");
-        QFileDialog dialog(target_, tr("Save Chart"), QDir(folder).filePath(proposed), filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(extension);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().constFirst();
+        const QPointer<QFileDialog> dialog =
+            new QFileDialog(target_, tr("Save Chart"), QDir(folder).filePath(proposed), filter);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setDefaultSuffix(extension);
+        const bool accepted = dialog->exec() == QDialog::Accepted;
+        if (dialog && accepted && !dialog->selectedFiles().isEmpty())
+            path = dialog->selectedFiles().constFirst();
+        delete dialog;
     }
+    if (!alive) return {ExportOutcome::Status::cancelled, {}, {}};
     ExportOutcome outcome;
     if (path.isEmpty()) {
         outcome.status = ExportOutcome::Status::cancelled;
@@ -188,11 +196,14 @@ ExportOutcome ExportableModifier::saveAs(ExportFormat format) {
     } else if (outcome.status == ExportOutcome::Status::renderFailed) {
         QApplication::beep();
     } else if (outcome.status == ExportOutcome::Status::writeFailed) {
-        QMessageBox box(QMessageBox::Warning, tr("Chart Not Saved"),
-                        tr("The chart could not be saved to “%1”: %2").arg(outcome.path, outcome.error),
-                        QMessageBox::Ok, target_);
-        showMessageAsText(&box); // a path and the system's words
-        box.exec();
+        // Shown, not run: nothing here waits for it to close.
+        auto* box =
+            new QMessageBox(QMessageBox::Warning, tr("Chart Not Saved"),
+                            tr("The chart could not be saved to “%1”: %2").arg(outcome.path, outcome.error),
+                            QMessageBox::Ok, target_);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        showMessageAsText(box); // a path and the system's words
+        box->open();
     }
     emit exported(outcome);
     return outcome;
@@ -244,9 +255,7 @@ bool ExportableModifier::startDrag(QWidget* source) {
 bool ExportableModifier::eventFilter(QObject* watched, QEvent* event) {
     if (watched == target_ && event->type() == QEvent::ContextMenu && contextMenuEnabled_) {
         auto* e = static_cast<QContextMenuEvent*>(event);
-        QMenu* menu = createMenu(target_);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(e->globalPos());
+        popupContextMenu(createMenu(target_), e->globalPos());
         return true;
     }
     auto* handle = qobject_cast<QWidget*>(watched);

@@ -1,5 +1,6 @@
 #include "components/charts/ChartView.h"
 
+#include "components/MenuActions.h"
 #include "components/OutsideText.h"
 #include "components/style/SymbolGlyphs.h"
 #include "model/work/BackgroundWork.h"
@@ -97,9 +98,8 @@ ChartView::ChartView(QWidget* parent)
     exporter_->addDragHandle(titleLabel_);
     exporter_->addDragHandle(exportButton_);
     connect(exportButton_, &QToolButton::clicked, this, [this] {
-        QMenu* menu = exporter_->createMenu(this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(exportButton_->mapToGlobal(QPoint(0, exportButton_->height())));
+        popupContextMenu(exporter_->createMenu(this),
+                         exportButton_->mapToGlobal(QPoint(0, exportButton_->height())));
     });
     updateHeight();
 }

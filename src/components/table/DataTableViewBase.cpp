@@ -1,6 +1,7 @@
 #include "components/table/DataTableViewBase.h"
 
 #include "components/ClipboardText.h"
+#include "components/MenuActions.h"
 #include "components/table/DataTableFooter.h"
 #include "components/table/DataTableGrid.h"
 #include "components/table/DataTableToolbar.h"
@@ -56,9 +57,7 @@ DataTableViewBase::DataTableViewBase(DataTableOptions options, QWidget* parent)
     connect(toolbar_, &DataTableToolbar::printClicked, this, &DataTableViewBase::printPageRows);
     connect(grid_, &DataTableGrid::copyRequested, this, &DataTableViewBase::copySelectedRows);
     connect(grid_, &DataTableGrid::rowContextMenuRequested, this, [this](std::size_t row, const QPoint& at) {
-        QMenu* menu = makeRowContextMenu(row, this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(at);
+        popupContextMenu(makeRowContextMenu(row, this), at);
     });
 }
 

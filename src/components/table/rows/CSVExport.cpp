@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
 #include <atomic>
@@ -171,8 +172,9 @@ void CsvExport::done(const CsvStreamResult& result) {
 }
 
 CsvExport* saveCsvInBackground(QWidget* parent, const QString& filename, CsvRows rows) {
+    const QPointer<QWidget> alive(parent);
     const QString path = chooseCsvSavePath(parent, filename);
-    if (path.isEmpty()) return nullptr;
+    if (path.isEmpty() || (parent && !alive)) return nullptr; // the table may have gone while the dialog ran
     return CsvExport::start(parent, path, std::move(rows));
 }
 
@@ -183,20 +185,23 @@ void setCsvPathChooser(CsvPathChooser chooser) {
 QString chooseCsvSavePath(QWidget* parent, const QString& filename) {
     const QString proposed = filename + QStringLiteral(".csv");
     if (pathChooser()) return pathChooser()(parent, proposed);
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QCoreApplication::translate("CSVExport", "CSV files (*.csv)"));
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.selectFile(proposed);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    const QStringList files = dialog.selectedFiles();
+    // On the heap: a parent deleted while the dialog runs deletes it too.
+    const QPointer<QFileDialog> dialog = new QFileDialog(parent);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(QCoreApplication::translate("CSVExport", "CSV files (*.csv)"));
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    dialog->selectFile(proposed);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    const QStringList files = dialog && accepted ? dialog->selectedFiles() : QStringList();
+    delete dialog;
     return files.isEmpty() ? QString() : files.front();
 }
 
 bool saveCsv(QWidget* parent, const QString& filename, const std::function<QString()>& buildText) {
+    const QPointer<QWidget> alive(parent);
     const QString path = chooseCsvSavePath(parent, filename);
-    if (path.isEmpty()) return false;
+    if (path.isEmpty() || (parent && !alive)) return false;
     const CsvWriteResult result = writeCsvFile(path, buildText());
     if (result.ok) return true;
     showCsvWriteFailure(parent, result.error);
