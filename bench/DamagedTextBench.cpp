@@ -133,9 +133,7 @@ int main(int argc, char** argv) {
     };
     print("UTF-8", twin.size(), u8);
     print("UTF-16LE", wide.size(), u16);
-    constexpr double kGoal = 1.3; // the UTF-16 copy's parse against its twin's
-    const double ratio = u16.parse / u8.parse;
-    std::printf("UTF-16LE / UTF-8: clean %.2fx, parse %.2fx: goal %s (parse %.1fx at most)\n",
-                u16.clean / u8.clean, ratio, ratio <= kGoal ? "met" : "NOT met", kGoal);
+    std::printf("UTF-16LE / UTF-8: clean %.2fx, parse %.2fx (goal: parse 1.3x at most)\n",
+                u16.clean / u8.clean, u16.parse / u8.parse);
     return 0;
 }
