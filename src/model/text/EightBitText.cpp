@@ -523,6 +523,13 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
             ++n;
         return std::string_view(text + at, n);
     };
+    // Whether that is what is left of a line that opens an entry, after
+    // `lost` characters, or before more NULs or the end cut it short.
+    const auto leftOpens = [&](std::size_t at, std::size_t lost) {
+        const std::string_view h = head(at);
+        const bool cut = at + h.size() >= end || d[at + h.size()] == 0;
+        return lineOpensLogEntry(h) || restOpensLogEntry(h, lost, cut);
+    };
     std::size_t lineStart = begin, scanned = begin; // the line's start, looked for up to `scanned`
     for (std::size_t pos = begin; pos < end;) {
         const auto* z = static_cast<const unsigned char*>(std::memchr(d + pos, 0, end - pos));
@@ -545,7 +552,8 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
             ++rest;
         const bool layout = wideLayout && e - s < kOverText;
         if (rest == end && end == size) {
-            if (layout && rest - s < kOverText) break;
+            // NULs each alone: the layout's, at the end as anywhere.
+            if (layout && std::search_n(d + s, d + end, 2, 0) == d + end) break;
             out.tailBytes = static_cast<std::size_t>(std::count(d + s, d + end, 0));
             countBreaksTo(s);
             out.tailLine = breaks;
@@ -569,9 +577,7 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
         // Any other run may have stood over text, however short: a reader
         // cannot tell NULs put in from NULs over text. What follows it is
         // read apart from the line before it.
-        if (layout && !(d[e] == '\n' || d[e] == '\r') && !lineOpensLogEntry(head(e)) &&
-            !restOpensLogEntry(head(e), e - s))
-            continue;
+        if (layout && !(d[e] == '\n' || d[e] == '\r') && !leftOpens(e, e - s)) continue;
         if (layout && (d[e] == '\n' || d[e] == '\r' || atLineStart)) continue;
         countBreaksTo(s);
         if (d[e] == '\n' || d[e] == '\r') {
@@ -595,7 +601,7 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
         // after every character): the line reads on, unless the text after
         // is what is left of a line that opens an entry. Else the last NUL
         // ends the text before, so the text after opens a line of its own.
-        if (e - s < kOverText && !lineOpensLogEntry(head(e)) && !restOpensLogEntry(head(e), e - s)) {
+        if (e - s < kOverText && !leftOpens(e, e - s)) {
             gap(e, e - s, true);
             continue;
         }

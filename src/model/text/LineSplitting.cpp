@@ -67,10 +67,11 @@ bool lineOpensLogEntry(std::string_view line) {
            line[16] == ':';
 }
 
-bool restOpensLogEntry(std::string_view text, std::size_t lost) {
+bool restOpensLogEntry(std::string_view text, std::size_t lost, bool cut) {
     constexpr std::string_view kShape = "0000-00-00 00:00:00";
-    for (std::size_t k = 1; k <= lost && k < kShape.size(); ++k) {
-        const std::size_t n = kShape.size() - k;
+    for (std::size_t k = cut ? 0 : 1; k <= lost && k < kShape.size(); ++k) {
+        std::size_t n = kShape.size() - k;
+        if (cut && text.size() >= 4 && text.size() < n) n = text.size();
         if (text.size() < n) continue;
         bool fits = true;
         for (std::size_t i = 0; i < n && fits; ++i) {

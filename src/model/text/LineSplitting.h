@@ -43,9 +43,11 @@ bool followsNulRun(std::string_view line);
 // schedule-loading log's "Loaded " and "File missing for schedule ".
 bool lineOpensLogEntry(std::string_view line);
 // Whether `text` is what is left of a line that opens an entry after its
-// first one to `lost` characters were lost: the rest of a timestamp (its
-// time at least), or of "Loaded " or "File missing for schedule ".
-bool restOpensLogEntry(std::string_view text, std::size_t lost);
+// first one to `lost` characters were lost (none too): the rest of a
+// timestamp (its time at least), or of "Loaded " or "File missing for
+// schedule ". With `cut` (more NULs, or the end, cut the text short after
+// it), four characters of a timestamp's start are enough.
+bool restOpensLogEntry(std::string_view text, std::size_t lost, bool cut = false);
 
 // Whether a text ends its lines in a carriage return alone (as classic Mac OS
 // wrote them): its first line break is a lone CR and lone CRs are most of its

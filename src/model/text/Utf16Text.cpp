@@ -66,7 +66,8 @@ template <bool Big> bool restOpensEntry(const unsigned char* in, std::size_t uni
         chars[n] = static_cast<char>(u);
     }
     const std::string_view head(chars, n);
-    return lineOpensLogEntry(head) || restOpensLogEntry(head, lost);
+    const bool cut = n == units || unitAt<Big>(in + 2 * n) == 0;
+    return lineOpensLogEntry(head) || restOpensLogEntry(head, lost, cut);
 }
 
 constexpr bool isLineBreak(char16_t u) {
