@@ -504,11 +504,22 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
     // Line breaks (CR and LF bytes, each counted) before `counted`: they
     // stay as they are in the text read, so they place a line start there.
     std::size_t breaks = 0, counted = begin;
+    // Most texts hold no CR: their line feeds are found a word at a time.
+    const bool returns = std::memchr(d + begin, '\r', end - begin) != nullptr;
     const auto countBreaksTo = [&](std::size_t to) {
-        std::size_t n = 0;
-        for (std::size_t k = counted; k < to; ++k)
-            n += static_cast<std::size_t>(d[k] == '\n') + static_cast<std::size_t>(d[k] == '\r');
-        breaks += n;
+        if (to <= counted) return;
+        if (returns) {
+            for (std::size_t k = counted; k < to; ++k)
+                breaks += static_cast<std::size_t>(d[k] == '\n') + static_cast<std::size_t>(d[k] == '\r');
+        } else {
+            for (const unsigned char* p = d + counted;;) {
+                p = static_cast<const unsigned char*>(
+                    std::memchr(p, '\n', static_cast<std::size_t>(d + to - p)));
+                if (!p) break;
+                ++breaks;
+                ++p;
+            }
+        }
         counted = to;
     };
     const auto brokenLine = [&](std::size_t key) {
@@ -630,10 +641,23 @@ void countNulGapLines(std::vector<NulGap>& gaps, std::string_view bytes, std::si
 }
 
 void placeAtLineBreaks(std::vector<std::size_t>& keys, std::string_view text, bool atBreak) {
+    if (keys.empty()) return;
+    const bool returns = text.find('\r') != std::string_view::npos;
     std::size_t seen = 0, at = 0, kept = 0; // line breaks in text[0, at)
     for (const std::size_t key : keys) {
         const std::size_t wanted = atBreak ? key + 1 : key;
         while (seen < wanted && at < text.size()) {
+            if (!returns) {
+                // Only line feeds: the next one a word at a time.
+                const std::size_t lf = text.find('\n', at);
+                if (lf == std::string_view::npos) {
+                    at = text.size();
+                    break;
+                }
+                at = lf + 1;
+                ++seen;
+                continue;
+            }
             const char c = text[at++];
             seen += static_cast<std::size_t>(c == '\n' || c == '\r');
         }
