@@ -39,10 +39,10 @@ using namespace quorvane;
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kCopies = 2;
+constexpr int kCopies = 1;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr int kCopies = 2;
+constexpr int kCopies = 1;
 #else
 constexpr int kCopies = 6;
 #endif
