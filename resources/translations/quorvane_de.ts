@@ -4534,19 +4534,6 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         </translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>A run of NUL bytes stood where text was (%1 bytes), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side were read apart, neither joined to the other.</source>
-        <translation>Eine Folge von NUL-Bytes stand, wo Text war (%1 Bytes), in den Zeilen %2: Der Text dort ist verloren, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Die Zeilen davor und danach wurden getrennt gelesen, keine mit der anderen verbunden.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+7"/>
-        <source>%n runs of NUL bytes stood where text was (%1 bytes in all), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side of each were read apart, none joined to another.</source>
-        <translation>
-            <numerusform>%n Folge von NUL-Bytes stand, wo Text war (%1 Bytes insgesamt), in den Zeilen %2: Der Text dort ist verloren, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Die Zeilen davor und danach wurden getrennt gelesen, keine mit einer anderen verbunden.</numerusform>
-            <numerusform>%n Folgen von NUL-Bytes standen, wo Text war (%1 Bytes insgesamt), in den Zeilen %2: Der Text dort ist verloren, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Die Zeilen vor und nach jeder Folge wurden getrennt gelesen, keine mit einer anderen verbunden.</numerusform>
-        </translation>
-    </message>
-    <message>
         <location line="+11"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Die Datei hat sich beim Lesen geändert; geladen wurde nur, was sie zu Beginn des Lesens enthielt. Laden Sie sie erneut für den Rest.</translation>
@@ -4555,6 +4542,33 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <location filename="../../src/model/store/RegularFile.cpp" line="+34"/>
         <source>Not a regular file</source>
         <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
+        <translation>Eine Folge von NUL-Bytes (%1 Bytes) steht in Zeile %2 der Datei, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Der Text danach wurde getrennt vom Text davor gelesen; wo er keinen Eintrag beginnt, wurde er ausgelassen und gemeldet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
+        <translation>
+            <numerusform>%n Folge von NUL-Bytes (%1 Bytes insgesamt) steht in den Zeilen %2 der Datei, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Der Text danach wurde getrennt vom Text davor gelesen; wo er keinen Eintrag beginnt, wurde er ausgelassen und gemeldet.</numerusform>
+            <numerusform>%n Folgen von NUL-Bytes (%1 Bytes insgesamt) stehen in den Zeilen %2 der Datei, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Der Text nach jeder Folge wurde getrennt vom Text davor gelesen; wo er keinen Eintrag beginnt, wurde er ausgelassen und gemeldet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. The last whole line before them is line %2.</source>
+        <translation>Die Datei endet mit %1 NUL-Bytes, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Die letzte vollständige Zeile davor ist Zeile %2.</translation>
+    </message>
+    <message>
+        <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut line %2 short; the last whole line is line %3.</source>
+        <translation>Die Datei endet mit %1 NUL-Bytes, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Sie schneiden Zeile %2 ab; die letzte vollständige Zeile ist Zeile %3.</translation>
+    </message>
+    <message>
+        <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut its first line short.</source>
+        <translation>Die Datei endet mit %1 NUL-Bytes, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Sie schneiden ihre erste Zeile ab.</translation>
+    </message>
+    <message>
+        <source>NUL bytes stood before this line where text may have been: it opens no entry, and the entry before them does not go on in it. It was left out.</source>
+        <translation>Vor dieser Zeile standen NUL-Bytes, wo Text gewesen sein kann: Sie beginnt keinen Eintrag, und der Eintrag vor den NUL-Bytes setzt sich in ihr nicht fort. Sie wurde ausgelassen.</translation>
     </message>
 </context>
 <context>

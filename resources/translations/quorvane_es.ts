@@ -4534,19 +4534,6 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         </translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>A run of NUL bytes stood where text was (%1 bytes), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side were read apart, neither joined to the other.</source>
-        <translation>Una serie de bytes NUL ocupaba el lugar del texto (%1 bytes), en las líneas %2: ese texto se ha perdido, como lo deja en un registro un fallo o un corte de corriente. Las líneas a cada lado se leyeron por separado, sin unirse una a otra.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+7"/>
-        <source>%n runs of NUL bytes stood where text was (%1 bytes in all), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side of each were read apart, none joined to another.</source>
-        <translation>
-            <numerusform>%n serie de bytes NUL ocupaba el lugar del texto (%1 bytes en total), en las líneas %2: ese texto se ha perdido, como lo deja en un registro un fallo o un corte de corriente. Las líneas a cada lado se leyeron por separado, sin unirse ninguna a otra.</numerusform>
-            <numerusform>%n series de bytes NUL ocupaban el lugar del texto (%1 bytes en total), en las líneas %2: ese texto se ha perdido, como lo deja en un registro un fallo o un corte de corriente. Las líneas a cada lado de cada serie se leyeron por separado, sin unirse ninguna a otra.</numerusform>
-        </translation>
-    </message>
-    <message>
         <location line="+11"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>El archivo cambió mientras se leía; solo se cargó lo que contenía al empezar la lectura. Vuelva a cargarlo para el resto.</translation>
@@ -4555,6 +4542,33 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <location filename="../../src/model/store/RegularFile.cpp" line="+34"/>
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
+        <translation>Una serie de bytes NUL (%1 bytes) está en la línea %2 del archivo, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. El texto posterior se leyó por separado del texto anterior; donde no abre ninguna entrada, se omitió y se notificó.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
+        <translation>
+            <numerusform>%n serie de bytes NUL (%1 bytes en total) está en las líneas %2 del archivo, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. El texto posterior se leyó por separado del texto anterior; donde no abre ninguna entrada, se omitió y se notificó.</numerusform>
+            <numerusform>%n series de bytes NUL (%1 bytes en total) están en las líneas %2 del archivo, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. El texto posterior a cada serie se leyó por separado del texto anterior; donde no abre ninguna entrada, se omitió y se notificó.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. The last whole line before them is line %2.</source>
+        <translation>El archivo termina en %1 bytes NUL, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. La última línea completa antes de ellos es la línea %2.</translation>
+    </message>
+    <message>
+        <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut line %2 short; the last whole line is line %3.</source>
+        <translation>El archivo termina en %1 bytes NUL, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. Cortan la línea %2; la última línea completa es la línea %3.</translation>
+    </message>
+    <message>
+        <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut its first line short.</source>
+        <translation>El archivo termina en %1 bytes NUL, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. Cortan su primera línea.</translation>
+    </message>
+    <message>
+        <source>NUL bytes stood before this line where text may have been: it opens no entry, and the entry before them does not go on in it. It was left out.</source>
+        <translation>Antes de esta línea había bytes NUL donde pudo haber texto: no abre ninguna entrada, y la entrada anterior a ellos no continúa en ella. Se omitió.</translation>
     </message>
 </context>
 <context>

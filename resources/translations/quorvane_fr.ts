@@ -4534,19 +4534,6 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         </translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>A run of NUL bytes stood where text was (%1 bytes), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side were read apart, neither joined to the other.</source>
-        <translation>Une suite d’octets NUL occupait la place du texte (%1 octets), aux lignes %2 : le texte à cet endroit est perdu, comme le laisse un plantage ou une coupure de courant dans un journal. Les lignes de part et d’autre ont été lues séparément, aucune jointe à l’autre.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+7"/>
-        <source>%n runs of NUL bytes stood where text was (%1 bytes in all), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side of each were read apart, none joined to another.</source>
-        <translation>
-            <numerusform>%n suite d’octets NUL occupait la place du texte (%1 octets au total), aux lignes %2 : le texte à cet endroit est perdu, comme le laisse un plantage ou une coupure de courant dans un journal. Les lignes de part et d’autre ont été lues séparément, aucune jointe à une autre.</numerusform>
-            <numerusform>%n suites d’octets NUL occupaient la place du texte (%1 octets au total), aux lignes %2 : le texte à ces endroits est perdu, comme le laisse un plantage ou une coupure de courant dans un journal. Les lignes de part et d’autre de chacune ont été lues séparément, aucune jointe à une autre.</numerusform>
-        </translation>
-    </message>
-    <message>
         <location line="+11"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Le fichier a changé pendant sa lecture ; seul ce qu’il contenait au début de la lecture a été chargé. Chargez-le à nouveau pour le reste.</translation>
@@ -4555,6 +4542,33 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <location filename="../../src/model/store/RegularFile.cpp" line="+34"/>
         <source>Not a regular file</source>
         <translation>Ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
+        <translation>Une suite d’octets NUL (%1 octets) se trouve à la ligne %2 du fichier, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. Le texte qui la suit a été lu séparément du texte qui la précède ; là où il n’ouvre aucune entrée, il a été omis et signalé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
+        <translation>
+            <numerusform>%n suite d’octets NUL (%1 octets au total) se trouve aux lignes %2 du fichier, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. Le texte qui la suit a été lu séparément du texte qui la précède ; là où il n’ouvre aucune entrée, il a été omis et signalé.</numerusform>
+            <numerusform>%n suites d’octets NUL (%1 octets au total) se trouvent aux lignes %2 du fichier, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. Le texte qui suit chacune a été lu séparément du texte qui la précède ; là où il n’ouvre aucune entrée, il a été omis et signalé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. The last whole line before them is line %2.</source>
+        <translation>Le fichier se termine par %1 octets NUL, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. La dernière ligne entière avant eux est la ligne %2.</translation>
+    </message>
+    <message>
+        <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut line %2 short; the last whole line is line %3.</source>
+        <translation>Le fichier se termine par %1 octets NUL, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. Ils tronquent la ligne %2 ; la dernière ligne entière est la ligne %3.</translation>
+    </message>
+    <message>
+        <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut its first line short.</source>
+        <translation>Le fichier se termine par %1 octets NUL, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. Ils tronquent sa première ligne.</translation>
+    </message>
+    <message>
+        <source>NUL bytes stood before this line where text may have been: it opens no entry, and the entry before them does not go on in it. It was left out.</source>
+        <translation>Des octets NUL précédaient cette ligne, là où du texte a pu se trouver : elle n’ouvre aucune entrée, et l’entrée qui les précède ne s’y poursuit pas. Elle a été omise.</translation>
     </message>
 </context>
 <context>

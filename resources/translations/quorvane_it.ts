@@ -4534,19 +4534,6 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         </translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>A run of NUL bytes stood where text was (%1 bytes), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side were read apart, neither joined to the other.</source>
-        <translation>Una sequenza di byte NUL occupava il posto del testo (%1 byte), alle righe %2: quel testo è perso, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Le righe prima e dopo sono state lette separatamente, nessuna unita all’altra.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+7"/>
-        <source>%n runs of NUL bytes stood where text was (%1 bytes in all), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side of each were read apart, none joined to another.</source>
-        <translation>
-            <numerusform>%n sequenza di byte NUL occupava il posto del testo (%1 byte in tutto), alle righe %2: quel testo è perso, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Le righe prima e dopo sono state lette separatamente, nessuna unita a un’altra.</numerusform>
-            <numerusform>%n sequenze di byte NUL occupavano il posto del testo (%1 byte in tutto), alle righe %2: quel testo è perso, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Le righe prima e dopo ciascuna sono state lette separatamente, nessuna unita a un’altra.</numerusform>
-        </translation>
-    </message>
-    <message>
         <location line="+11"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Il file è cambiato durante la lettura; è stato caricato solo ciò che conteneva all’inizio della lettura. Caricalo di nuovo per il resto.</translation>
@@ -4555,6 +4542,33 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <location filename="../../src/model/store/RegularFile.cpp" line="+34"/>
         <source>Not a regular file</source>
         <translation>Non è un file normale</translation>
+    </message>
+    <message>
+        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
+        <translation>Una sequenza di byte NUL (%1 byte) si trova alla riga %2 del file, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Il testo successivo è stato letto separatamente da quello precedente; dove non apre alcuna voce, è stato tralasciato e segnalato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
+        <translation>
+            <numerusform>%n sequenza di byte NUL (%1 byte in tutto) si trova alle righe %2 del file, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Il testo successivo è stato letto separatamente da quello precedente; dove non apre alcuna voce, è stato tralasciato e segnalato.</numerusform>
+            <numerusform>%n sequenze di byte NUL (%1 byte in tutto) si trovano alle righe %2 del file, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Il testo dopo ciascuna è stato letto separatamente da quello precedente; dove non apre alcuna voce, è stato tralasciato e segnalato.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. The last whole line before them is line %2.</source>
+        <translation>Il file termina con %1 byte NUL, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. L’ultima riga intera prima di essi è la riga %2.</translation>
+    </message>
+    <message>
+        <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut line %2 short; the last whole line is line %3.</source>
+        <translation>Il file termina con %1 byte NUL, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Troncano la riga %2; l’ultima riga intera è la riga %3.</translation>
+    </message>
+    <message>
+        <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut its first line short.</source>
+        <translation>Il file termina con %1 byte NUL, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Troncano la sua prima riga.</translation>
+    </message>
+    <message>
+        <source>NUL bytes stood before this line where text may have been: it opens no entry, and the entry before them does not go on in it. It was left out.</source>
+        <translation>Prima di questa riga c’erano byte NUL dove poteva esserci del testo: non apre alcuna voce, e la voce che li precede non prosegue in essa. È stata tralasciata.</translation>
     </message>
 </context>
 <context>

@@ -4526,18 +4526,6 @@ Cite specific times, durations, and names from the data. Skip anything that look
         </translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>A run of NUL bytes stood where text was (%1 bytes), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side were read apart, neither joined to the other.</source>
-        <translation>テキストがあった場所を NUL バイトの並びが占めていました（%1 バイト、%2 行目）。その部分のテキストは失われています。クラッシュや停電のあとのログによくある状態です。前後の行は別々の行として読み込み、互いにつなげていません。</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+7"/>
-        <source>%n runs of NUL bytes stood where text was (%1 bytes in all), at lines %2: the text there is lost, as a crash or a power failure leaves a log. The lines on either side of each were read apart, none joined to another.</source>
-        <translation>
-            <numerusform>テキストがあった場所を NUL バイトの並びが %n か所で占めていました（合計 %1 バイト、%2 行目）。その部分のテキストは失われています。クラッシュや停電のあとのログによくある状態です。それぞれの前後の行は別々の行として読み込み、ほかの行につなげていません。</numerusform>
-        </translation>
-    </message>
-    <message>
         <location line="+11"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>読み込み中にファイルが変更されました。読み込み開始時点の内容のみを読み込みました。残りを読み込むには、もう一度読み込んでください。</translation>
@@ -4546,6 +4534,32 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <location filename="../../src/model/store/RegularFile.cpp" line="+34"/>
         <source>Not a regular file</source>
         <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
+        <translation>ファイルの %2 行目に NUL バイトの並び（%1 バイト）があり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。その後のテキストは前のテキストとは別に読み込み、エントリを開始しない部分は読み飛ばして報告しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
+        <translation>
+            <numerusform>ファイルの %2 行目に NUL バイトの並びが %n か所（合計 %1 バイト）あり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。それぞれの後のテキストは前のテキストとは別に読み込み、エントリを開始しない部分は読み飛ばして報告しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. The last whole line before them is line %2.</source>
+        <translation>ファイルの末尾に NUL バイトが %1 バイトあり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。その前の最後の完全な行は %2 行目です。</translation>
+    </message>
+    <message>
+        <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut line %2 short; the last whole line is line %3.</source>
+        <translation>ファイルの末尾に NUL バイトが %1 バイトあり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。%2 行目は途中で切れており、最後の完全な行は %3 行目です。</translation>
+    </message>
+    <message>
+        <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut its first line short.</source>
+        <translation>ファイルの末尾に NUL バイトが %1 バイトあり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。最初の行が途中で切れています。</translation>
+    </message>
+    <message>
+        <source>NUL bytes stood before this line where text may have been: it opens no entry, and the entry before them does not go on in it. It was left out.</source>
+        <translation>この行の前に、テキストがあった可能性のある位置に NUL バイトがありました。この行はエントリを開始せず、NUL バイトの前のエントリの続きでもありません。読み飛ばしました。</translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,9 @@ ParserOutput<FmscwpcEntry> parseFmscwpcLog(const LogLines& lines, TextArena& are
             continue;
         }
 
-        if (current.open && thread == current.thread && startsWithNumeric(message)) {
+        // A frame after a run of NUL bytes may be another error's: the one
+        // before the run ends there.
+        if (current.open && thread == current.thread && startsWithNumeric(message) && !followsNulRun(line)) {
             frames.push_back('\n');
             frames.append(message);
             ++current.stackDepth;

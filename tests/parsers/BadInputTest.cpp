@@ -110,7 +110,9 @@ TEST_P(ParserBadInput, NeitherCrashesNorInventsLines) {
             // fault it has (an Event line can have an unknown severity and a
             // non-numeric event number at once).
             EXPECT_LE(result->entries->size(), lineCount);
-            EXPECT_LE(result->diagnosticEntries.size(), 2 * lineCount);
+            // Beside them, the file's own notes (its reading, bytes that were
+            // no text, NUL runs) stand once each.
+            EXPECT_LE(result->diagnosticEntries.size(), 2 * lineCount + 3);
             EXPECT_EQ(touchTexts(*result->entries), touchTexts(*result->entries));
             for (const auto& d : result->diagnosticEntries) {
                 EXPECT_FALSE(d.parser.isEmpty());

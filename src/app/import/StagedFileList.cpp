@@ -82,7 +82,8 @@ QVariant StagedFileModel::data(const QModelIndex& index, int role) const {
         // The encoding's name is no word to translate.
         QString size = fileSizeText(file.fileSize);
         if (file.windows1252) size += QStringLiteral(" \u00B7 Windows-1252");
-        if (file.nulGaps.count > 0) size += QStringLiteral(" \u00B7 ") + tr("text lost to NUL bytes");
+        if (file.nulGaps.count > 0 || file.nulGaps.tailBytes > 0)
+            size += QStringLiteral(" \u00B7 ") + tr("text lost to NUL bytes");
         return size;
     }
     case IdentifiedRole:

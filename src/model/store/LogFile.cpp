@@ -62,6 +62,113 @@ void copyTimestampTexts(EntryVector& rows, TextArena& arena) {
             e.timestampRaw = arena.copy(e.timestampRaw.view());
 }
 
+// How far the text after a run of NUL bytes that opens no entry reaches:
+// in logs whose records continue on lines without a timestamp, up to the next
+// line that opens one (it continues a record whose start was lost); in the
+// script error log, whose parser reads and reports every line on its own
+// (its timestamp column may stand anywhere), nowhere; in every other log,
+// that line alone.
+enum class FragmentReach { none, line, record };
+
+FragmentReach fragmentReach(LogType type) {
+    switch (type) {
+    case LogType::event:
+    case LogType::access:
+        return FragmentReach::record;
+    case LogType::scriptError:
+        return FragmentReach::none;
+    default:
+        return FragmentReach::line;
+    }
+}
+
+bool opensRecord(std::string_view line) {
+    return lineStartsWithTimestamp(trimWhitespaceAndNewlines(line)) || lineOpensLogEntry(line);
+}
+
+// Whether a line NULs cut short begins as a timestamp does: the start of a
+// record whose timestamp they cut, not more text of the record before.
+bool beginsAsTimestamp(std::string_view line) {
+    constexpr std::string_view kShape = "0000-00-00 00:00:00";
+    line = trimWhitespaceAndNewlines(line);
+    if (line.empty()) return false;
+    for (std::size_t k = 0; k < line.size() && k < kShape.size(); ++k) {
+        const char c = line[k];
+        if (kShape[k] == '0' ? c < '0' || c > '9' : c != kShape[k]) return false;
+    }
+    return true;
+}
+
+const std::vector<std::size_t> kNoLines;
+
+// Where NUL runs stood, in the cleaned text (CleaningNotes).
+struct NulLines {
+    const std::vector<std::size_t>& broken;  // lines after a run
+    const std::vector<std::size_t>& cutEnds; // line breaks after a line a run cut short
+};
+
+QString fragmentReason() {
+    return QCoreApplication::translate(
+        "ParseError", "NUL bytes stood before this line where text may have been: it opens no entry, and "
+                      "the entry before them does not go on in it. It was left out.");
+}
+
+// The lines of a piece (a view into `text`) for its parser. The first line
+// with text after a run of NUL bytes that opens no entry (and, as far as
+// `reach` says, the lines after it up to one that does) is left out and
+// reported under `parserName`, so that no parser joins it to the entry
+// before the run; the first line kept after it that opens an entry is noted
+// in `follows` (offsets in `text`), for parsers that join lines that open
+// entries of their own. Where lines continue records, a line a run cut short that
+// begins as a timestamp is the start of a record, and left out too.
+LogLines linesForParser(std::string_view text, std::string_view piece, const NulLines& nul,
+                        FragmentReach reach, const char* parserName, std::vector<DiagnosticEntry>& fragments,
+                        std::vector<std::size_t>& follows) {
+    LogLines lines = splitLogLines(piece);
+    const auto pieceAt = static_cast<std::size_t>(piece.data() - text.data());
+    auto broken = std::lower_bound(nul.broken.begin(), nul.broken.end(), pieceAt);
+    auto cut = std::lower_bound(nul.cutEnds.begin(), nul.cutEnds.end(), pieceAt);
+    const auto within = [&](auto it, const std::vector<std::size_t>& v) {
+        return it != v.end() && *it <= pieceAt + piece.size();
+    };
+    if (!within(broken, nul.broken) && !within(cut, nul.cutEnds)) return lines;
+    std::size_t kept = 0;
+    // After a run: until a line with text; until a line kept that opens an entry.
+    bool afterRun = false, fragment = false, unopened = false;
+    for (const std::string_view line : lines) {
+        const auto at = static_cast<std::size_t>(line.data() - text.data());
+        while (broken != nul.broken.end() && *broken < at)
+            ++broken;
+        if (broken != nul.broken.end() && *broken == at) afterRun = true;
+        // The line break after it: a carriage return before a line feed is not in the line.
+        const std::size_t end = at + line.size();
+        while (cut != nul.cutEnds.end() && *cut < end)
+            ++cut;
+        const bool cutShort = cut != nul.cutEnds.end() && (*cut == end || *cut == end + 1);
+        const bool blank = trimWhitespaceAndNewlines(line).empty();
+        if (afterRun && !blank) {
+            afterRun = false;
+            fragment = !opensRecord(line);
+            unopened = true;
+        } else if (fragment && !blank && (reach == FragmentReach::line || opensRecord(line))) {
+            fragment = false;
+        }
+        const bool cutStart = reach == FragmentReach::record && !fragment && cutShort && !opensRecord(line) &&
+                              beginsAsTimestamp(line);
+        if ((!fragment && !cutStart) || reach == FragmentReach::none) {
+            if (unopened && !blank && opensRecord(line)) {
+                follows.push_back(at);
+                unopened = false;
+            }
+            lines[kept++] = line;
+            continue;
+        }
+        if (parserName && !blank) fragments.push_back(makeDiagnostic(parserName, fragmentReason(), line));
+    }
+    lines.resize(kept);
+    return lines;
+}
+
 // The entries of each piece of a text (one piece, or several parsed at once)
 // and the diagnostics of all, in file order.
 struct ParsedPieces {
@@ -74,7 +181,8 @@ struct ParsedPieces {
 // stay apart: each becomes a chunk of the file's list, so no entry is copied
 // to join them.
 ParsedPieces parseText(ParseFn parser, const LogParserTable& parsers, std::string_view text,
-                       TextArena& firstArena, std::vector<LogEntryList::Owner>& owners, LogType type) {
+                       TextArena& firstArena, std::vector<LogEntryList::Owner>& owners, LogType type,
+                       const NulLines& nul) {
     // More pieces than threads: a slow piece holds up nobody.
     constexpr std::size_t kMinPieces = 32;
     const std::size_t wanted = parsers.recordStartsAtTimestamp[index(type)] && parallelWorkers() > 1
@@ -89,20 +197,29 @@ ParsedPieces parseText(ParseFn parser, const LogParserTable& parsers, std::strin
     const auto keepSpills = [&owners](std::shared_ptr<NumberSpills> spills) {
         if (spills && !spills->isEmpty()) owners.push_back(std::move(spills));
     };
+    const FragmentReach reach = fragmentReach(type);
+    const char* parserName = parsers.diagnosticNames[index(type)];
     ParsedPieces out;
     if (starts.size() <= 1) {
         auto spills = std::make_shared<NumberSpills>();
         const NumberSpillScope scope(*spills);
-        ParsedRows parsed = parser(splitLogLines(text), firstArena);
+        std::vector<DiagnosticEntry> fragments;
+        std::vector<std::size_t> follows;
+        const LogLines lines = linesForParser(text, text, nul, reach, parserName, fragments, follows);
+        const NulBreakScope breaks(text, follows);
+        ParsedRows parsed = parser(lines, firstArena);
         if (ownTexts) copyTimestampTexts(parsed.rows, firstArena);
         keepSpills(std::move(spills));
         out.rows.push_back(std::move(parsed.rows));
-        out.diagnostics = std::move(parsed.diagnostics);
+        out.diagnostics = std::move(fragments);
+        out.diagnostics.insert(out.diagnostics.end(), std::make_move_iterator(parsed.diagnostics.begin()),
+                               std::make_move_iterator(parsed.diagnostics.end()));
         return out;
     }
 
     const std::size_t n = starts.size();
     std::vector<ParsedRows> parts(n);
+    std::vector<std::vector<DiagnosticEntry>> fragments(n);
     std::vector<std::shared_ptr<TextArena>> arenas(n);
     std::vector<std::shared_ptr<NumberSpills>> spills(n);
     runInParallel(n, [&](std::size_t k) {
@@ -116,7 +233,10 @@ ParsedPieces parseText(ParseFn parser, const LogParserTable& parsers, std::strin
         }
         const std::string_view piece = text.substr(starts[k], end - starts[k]);
         if (parsers.cancelled && parsers.cancelled()) return; // the whole parse is dropped
-        parts[k] = parser(splitLogLines(piece), *arena);
+        std::vector<std::size_t> follows;
+        const LogLines lines = linesForParser(text, piece, nul, reach, parserName, fragments[k], follows);
+        const NulBreakScope breaks(text, follows);
+        parts[k] = parser(lines, *arena);
         if (ownTexts) {
             copyTimestampTexts(parts[k].rows, *arena);
             // Only pages wholly inside this piece: its neighbours may still be reading theirs.
@@ -128,6 +248,8 @@ ParsedPieces parseText(ParseFn parser, const LogParserTable& parsers, std::strin
     for (std::size_t k = 0; k < n; ++k) {
         if (parts[k].rows.index() != index(type)) return ParsedPieces{};
         out.rows.push_back(std::move(parts[k].rows));
+        out.diagnostics.insert(out.diagnostics.end(), std::make_move_iterator(fragments[k].begin()),
+                               std::make_move_iterator(fragments[k].end()));
         out.diagnostics.insert(out.diagnostics.end(), std::make_move_iterator(parts[k].diagnostics.begin()),
                                std::make_move_iterator(parts[k].diagnostics.end()));
         if (arenas[k]) owners.push_back(std::move(arenas[k]));
@@ -137,15 +259,17 @@ ParsedPieces parseText(ParseFn parser, const LogParserTable& parsers, std::strin
 }
 
 ParseResult makeResult(LogType type, bool german, const QString& filename, FileText text,
-                       std::int64_t fileSize, const LogParserTable& parsers) {
+                       std::int64_t fileSize, const LogParserTable& parsers,
+                       const NulLines& nul = NulLines{kNoLines, kNoLines}) {
     auto storage = std::make_shared<TextStorage>();
     storage->text = std::move(text);
 
     ParseFn parser =
         german && parsers.german[index(type)] ? parsers.german[index(type)] : parsers.english[index(type)];
     std::vector<LogEntryList::Owner> owners{std::shared_ptr<const TextStorage>(storage)};
-    ParsedPieces parsed =
-        parser ? parseText(parser, parsers, storage->text, storage->arena, owners, type) : ParsedPieces{};
+    ParsedPieces parsed = parser
+                              ? parseText(parser, parsers, storage->text, storage->arena, owners, type, nul)
+                              : ParsedPieces{};
     if (keepsOnlyTimestampText(type)) storage->text.release(); // the entries hold copies
 
     // One chunk per piece, in file order; each keeps the file's text, arenas
@@ -273,13 +397,12 @@ void addCleaningDiagnostics(std::vector<DiagnosticEntry> spoilt, ParseResult& re
     result.diagnosticEntries = std::move(spoilt);
 }
 
-// How many lines of `text` hold the offsets (ascending), and the number of
-// the first of them, counted from 1.
-std::pair<std::int64_t, std::int64_t> linesHolding(std::string_view text,
+// How many lines of `text` hold the offsets (ascending), and the line of the
+// file that holds the first of them (fileLineAt).
+std::pair<std::int64_t, std::int64_t> linesHolding(std::string_view text, const CleaningNotes& notes,
                                                    const std::vector<std::size_t>& at) {
     if (at.empty()) return {0, 0};
-    const auto first = static_cast<std::int64_t>(std::count(
-        text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(at.front(), text.size())), '\n'));
+    const std::int64_t first = fileLineAt(text, notes, at.front());
     std::int64_t lines = 0;
     std::size_t lineEnd = 0; // past the line of the last one counted
     for (const std::size_t a : at) {
@@ -287,7 +410,7 @@ std::pair<std::int64_t, std::int64_t> linesHolding(std::string_view text,
         ++lines;
         lineEnd = std::min(text.find('\n', a), text.size()) + 1;
     }
-    return {lines, first + 1};
+    return {lines, first};
 }
 
 // The one report of a file read as Windows-1252, wholly or in some lines,
@@ -464,21 +587,37 @@ std::optional<QString> undecodedMessage(std::int64_t undecodedLines, std::int64_
         .arg(first);
 }
 
+std::int64_t fileLineAt(std::string_view text, const CleaningNotes& notes, std::size_t at) {
+    at = std::min(at, text.size());
+    const auto breaks = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+    const auto putIn = std::lower_bound(notes.nulLineFeeds.begin(), notes.nulLineFeeds.end(), at) -
+                       notes.nulLineFeeds.begin();
+    return 1 + static_cast<std::int64_t>(breaks) - static_cast<std::int64_t>(putIn);
+}
+
 NulGapLines nulGapLines(std::string_view text, const CleaningNotes& notes) {
     NulGapLines out;
     out.count = static_cast<std::int64_t>(notes.nulGapCount);
     out.bytes = static_cast<std::int64_t>(notes.nulGapBytes);
     std::size_t from = 0;
-    std::int64_t line = 1; // of the offset `from`
+    std::int64_t breaks = 0; // line feeds in text[0, from)
     for (const NulGap& g : notes.nulGaps) {
         if (out.lines.size() >= kNulGapsTold) break;
-        const std::size_t at = std::min(g.at, text.size());
-        line += std::count(text.begin() + static_cast<std::ptrdiff_t>(from),
-                           text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+        const std::size_t at = std::max(from, std::min(g.at, text.size()));
+        breaks += std::count(text.begin() + static_cast<std::ptrdiff_t>(from),
+                             text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
         from = at;
-        // Where the text after a run starts its line, the line before it
-        // ends the text before; else the run cut the line short.
-        out.lines.emplace_back(g.lineStart ? line - 1 : line, g.lineStart ? line : line + 1);
+        const auto putIn = std::lower_bound(notes.nulLineFeeds.begin(), notes.nulLineFeeds.end(), at) -
+                           notes.nulLineFeeds.begin();
+        // The text after a run starts where it resumes, or at the line
+        // break of the line it cut short: the run stands in that line, or
+        // the one a line feed put in for it ends.
+        out.lines.push_back(1 + breaks - static_cast<std::int64_t>(putIn));
+    }
+    if (notes.nulTailBytes > 0) {
+        out.tailBytes = static_cast<std::int64_t>(notes.nulTailBytes);
+        out.tailCutsLine = notes.nulTailCutsLine;
+        out.lastWholeLine = fileLineAt(text, notes, notes.nulTailAt) - 1;
     }
     return out;
 }
@@ -488,28 +627,58 @@ std::optional<QString> nulGapMessage(const ParseResult& result) {
 }
 
 std::optional<QString> nulGapMessage(const NulGapLines& gaps) {
-    if (gaps.count <= 0) return std::nullopt;
-    QStringList around;
-    for (const auto& [before, after] : gaps.lines)
-        around.append(before > 0 ? QString::number(before) + u'\u2013' + QString::number(after)
-                                 : QString::number(after));
-    QString lines = around.join(QStringLiteral(", "));
-    if (gaps.count > static_cast<std::int64_t>(gaps.lines.size())) lines += QStringLiteral(", \u2026");
-    if (gaps.count == 1)
-        return QCoreApplication::translate("ParseError",
-                                           "A run of NUL bytes stood where text was (%1 bytes), at lines %2: "
-                                           "the text there is lost, as a crash or a power failure leaves a "
-                                           "log. The lines on either side were read apart, neither joined to "
-                                           "the other.")
-            .arg(QString::number(gaps.bytes), lines);
-    const int count = gaps.count > INT_MAX ? INT_MAX : static_cast<int>(gaps.count);
-    return QCoreApplication::translate("ParseError",
-                                       "%n runs of NUL bytes stood where text was (%1 bytes in all), at "
-                                       "lines %2: the text there is lost, as a crash or a power failure "
-                                       "leaves a log. The lines on either side of each were read apart, "
-                                       "none joined to another.",
-                                       nullptr, count)
-        .arg(QString::number(gaps.bytes), lines);
+    QStringList said;
+    if (gaps.count > 0) {
+        QStringList at;
+        for (const std::int64_t line : gaps.lines)
+            at.append(QString::number(line));
+        QString lines = at.join(QStringLiteral(", "));
+        if (gaps.count > static_cast<std::int64_t>(gaps.lines.size())) lines += QStringLiteral(", \u2026");
+        if (gaps.count == 1)
+            said.append(QCoreApplication::translate(
+                            "ParseError",
+                            "A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be "
+                            "missing, as a crash or a power failure leaves a log. The text after it was read "
+                            "apart from the text before it; where it opens no entry, it was left out and "
+                            "reported.")
+                            .arg(QString::number(gaps.bytes), lines));
+        else
+            said.append(
+                QCoreApplication::translate(
+                    "ParseError",
+                    "%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text "
+                    "may be missing, as a crash or a power failure leaves a log. The text after each "
+                    "was read apart from the text before it; where it opens no entry, it was left "
+                    "out and reported.",
+                    nullptr, gaps.count > INT_MAX ? INT_MAX : static_cast<int>(gaps.count))
+                    .arg(QString::number(gaps.bytes), lines));
+    }
+    if (gaps.tailBytes > 0) {
+        const QString bytes = QString::number(gaps.tailBytes);
+        if (!gaps.tailCutsLine)
+            said.append(QCoreApplication::translate(
+                            "ParseError",
+                            "The file ends in %1 NUL bytes, where text may be missing, as a crash "
+                            "or a power failure leaves a log. The last whole line before them is "
+                            "line %2.")
+                            .arg(bytes, QString::number(gaps.lastWholeLine)));
+        else if (gaps.lastWholeLine > 0)
+            said.append(QCoreApplication::translate(
+                            "ParseError",
+                            "The file ends in %1 NUL bytes, where text may be missing, as a crash "
+                            "or a power failure leaves a log. They cut line %2 short; the last "
+                            "whole line is line %3.")
+                            .arg(bytes, QString::number(gaps.lastWholeLine + 1),
+                                 QString::number(gaps.lastWholeLine)));
+        else
+            said.append(QCoreApplication::translate(
+                            "ParseError",
+                            "The file ends in %1 NUL bytes, where text may be missing, as a crash "
+                            "or a power failure leaves a log. They cut its first line short.")
+                            .arg(bytes));
+    }
+    if (said.isEmpty()) return std::nullopt;
+    return said.join(u' ');
 }
 
 std::optional<QString> changedWhileReadMessage(const ParseResult& result) {
@@ -600,7 +769,7 @@ ParseOutcome parseLogBytes(const QString& filename, FileText bytes, const LogPar
     std::optional<DiagnosticEntry> readAs;
     if (notes.windows1252Lines > 0 && diagnosticName)
         readAs = windows1252Diagnostic(text, notes, diagnosticName);
-    const std::pair<std::int64_t, std::int64_t> undecoded = linesHolding(text, notes.replacedAt);
+    const std::pair<std::int64_t, std::int64_t> undecoded = linesHolding(text, notes, notes.replacedAt);
     // Said once for the file too, beside the first such line: how many lines and from where.
     std::optional<DiagnosticEntry> undecodedNote;
     if (undecoded.first > 0 && diagnosticName)
@@ -610,10 +779,13 @@ ParseOutcome parseLogBytes(const QString& filename, FileText bytes, const LogPar
     // Said once for the file, beside the first line after text that NULs took.
     const NulGapLines gaps = nulGapLines(text, notes);
     std::optional<DiagnosticEntry> gapNote;
-    if (gaps.count > 0 && diagnosticName)
+    if ((gaps.count > 0 || gaps.tailBytes > 0) && diagnosticName)
         gapNote = makeDiagnostic(diagnosticName, nulGapMessage(gaps).value_or(QString()),
-                                 lineHolding(text, notes.nulGaps.empty() ? 0 : notes.nulGaps.front().at));
-    ParseResult result = makeResult(*type, german, filename, std::move(bytes), fileSize, parsers);
+                                 lineHolding(text, !notes.nulGaps.empty() ? notes.nulGaps.front().at
+                                                   : gaps.tailBytes > 0   ? notes.nulTailAt
+                                                                          : 0));
+    ParseResult result = makeResult(*type, german, filename, std::move(bytes), fileSize, parsers,
+                                    NulLines{notes.nulBrokenLines, notes.nulCutLineEnds});
     result.nulGaps = gaps;
     result.encoding = notes.encoding;
     result.windows1252Lines = static_cast<std::int64_t>(notes.windows1252Lines);

@@ -72,14 +72,23 @@ struct LogParserTable {
 // with 0; fewer when no cut line is found near a boundary.
 std::vector<std::size_t> recordPieceStarts(std::string_view text, std::size_t pieces);
 
-// Runs of NUL bytes that stood where text was (CleaningNotes::nulGaps), told
-// by the lines around them: how many, their bytes in all, and the lines
-// before and after the first few (counted from 1; 0 before none).
+// Runs of NUL bytes that may have stood where text was (CleaningNotes::
+// nulGaps), told by the lines of the file that hold them, as an editor shows
+// them (counted from 1): how many, their bytes in all, and the line of each
+// of the first few; and a zero-filled end: its bytes, the last whole line
+// before it and whether it cut the line after that short.
 struct NulGapLines {
     std::int64_t count = 0;
     std::int64_t bytes = 0;
-    std::vector<std::pair<std::int64_t, std::int64_t>> lines;
+    std::vector<std::int64_t> lines;
+    std::int64_t tailBytes = 0;
+    std::int64_t lastWholeLine = 0; // 0: none
+    bool tailCutsLine = false;
 };
+// The line of the file, as an editor shows it (counted from 1), that holds
+// the offset `at` of its cleaned text: a line feed put in where NULs cut a
+// line is none of the file's.
+std::int64_t fileLineAt(std::string_view text, const CleaningNotes& notes, std::size_t at);
 inline constexpr std::size_t kNulGapsTold = 5;
 NulGapLines nulGapLines(std::string_view text, const CleaningNotes& notes);
 
@@ -115,8 +124,9 @@ std::optional<QString> encodingMessage(TextEncoding encoding, std::int64_t windo
 std::optional<QString> undecodedMessage(const ParseResult& result);
 std::optional<QString> undecodedMessage(std::int64_t undecodedLines, std::int64_t firstLine);
 
-// - when runs of NUL bytes stood where text was, how many, around which
-//   lines (the first few) and how many bytes: that text is lost.
+// - when runs of NUL bytes stood where text may have been, how many, in
+//   which lines (the first few) and how many bytes; when the file ends in
+//   NULs, how many and its last whole line.
 std::optional<QString> nulGapMessage(const ParseResult& result);
 std::optional<QString> nulGapMessage(const NulGapLines& gaps);
 

@@ -533,22 +533,65 @@ std::size_t characterAcrossNuls(const unsigned char* d, std::size_t lineStart, s
 
 NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::size_t end) {
     auto* d = reinterpret_cast<unsigned char*>(text);
+    // Short runs, one in every four bytes or more: wide text read as bytes.
+    std::size_t shortRuns = 0;
+    for (std::size_t at = begin; at < end && shortRuns * 4 < end - begin;) {
+        const auto* z = static_cast<const unsigned char*>(std::memchr(d + at, 0, end - at));
+        if (!z) break;
+        std::size_t e = static_cast<std::size_t>(z - d);
+        const std::size_t s = e;
+        while (e < end && d[e] == 0)
+            ++e;
+        shortRuns += e - s < 4 ? 1 : 0;
+        at = e;
+    }
+    const bool wideLayout = shortRuns * 4 >= end - begin;
     NulRunsMarked out;
-    // Whether the text at `at` opens an entry, also where more NULs cut it short.
-    const auto opens = [&](std::size_t at) {
-        std::size_t n = 0;
-        while (at + n < end && n < 64 && d[at + n] != 0 && d[at + n] != '\n' && d[at + n] != '\r')
-            ++n;
-        const std::string_view head(text + at, n);
-        return at + n < end && d[at + n] == 0 ? cutLineOpensLogEntry(head) : lineOpensLogEntry(head);
-    };
     const auto gap = [&](std::size_t at, std::size_t bytes, bool lineStart) {
         if (out.gaps.size() < kMostNulGaps) out.gaps.push_back(NulGap{at, bytes, lineStart});
         ++out.count;
         out.bytes += bytes;
     };
-    constexpr std::size_t kAcrossCharacter = 16;    // NULs put into a character, not over text
-    constexpr std::size_t kOverText = 4;            // NULs in a line that stood over text, whatever follows
+    // Line breaks (CR and LF bytes, each counted) before `counted`: they
+    // stay as they are in the text read, so they place a line start there.
+    std::size_t breaks = 0, counted = begin;
+    // Most texts hold no CR: their line feeds are found a word at a time.
+    const bool returns = std::memchr(d + begin, '\r', end - begin) != nullptr;
+    const auto countBreaksTo = [&](std::size_t to) {
+        if (to <= counted) return;
+        if (returns) {
+            for (std::size_t k = counted; k < to; ++k)
+                breaks += static_cast<std::size_t>(d[k] == '\n') + static_cast<std::size_t>(d[k] == '\r');
+        } else {
+            for (const unsigned char* p = d + counted;;) {
+                p = static_cast<const unsigned char*>(
+                    std::memchr(p, '\n', static_cast<std::size_t>(d + to - p)));
+                if (!p) break;
+                ++breaks;
+                ++p;
+            }
+        }
+        counted = to;
+    };
+    const auto brokenLine = [&](std::size_t key) {
+        if (out.brokenLines.empty() || out.brokenLines.back() != key) out.brokenLines.push_back(key);
+    };
+    constexpr std::size_t kAcrossCharacter = 16; // NULs put into a character, not over text
+    constexpr std::size_t kOverText = 4;         // NULs inside a line that cost text, wherever they stand
+    // The text at `at` up to the line's end or the next NUL, at most 64 bytes.
+    const auto head = [&](std::size_t at) {
+        std::size_t n = 0;
+        while (at + n < end && n < 64 && d[at + n] != 0 && d[at + n] != '\n' && d[at + n] != '\r')
+            ++n;
+        return std::string_view(text + at, n);
+    };
+    // Whether that is what is left of a line that opens an entry, after
+    // `lost` characters, or before more NULs or the end cut it short.
+    const auto leftOpens = [&](std::size_t at, std::size_t lost) {
+        const std::string_view h = head(at);
+        const bool cut = at + h.size() >= end || d[at + h.size()] == 0;
+        return lineOpensLogEntry(h) || restOpensLogEntry(h, lost, cut);
+    };
     std::size_t lineStart = begin, scanned = begin; // the line's start, looked for up to `scanned`
     for (std::size_t pos = begin; pos < end;) {
         const auto* z = static_cast<const unsigned char*>(std::memchr(d + pos, 0, end - pos));
@@ -565,38 +608,74 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
         scanned = e;
         pos = e;
         // The end of the bytes, after NULs and line breaks alone: a
-        // zero-filled end.
+        // zero-filled end, over the end of a line or after a whole one.
         std::size_t rest = e;
         while (rest < end && (d[rest] == 0 || d[rest] == '\n' || d[rest] == '\r'))
             ++rest;
-        if (rest == end && end == size) break;
+        const bool layout = wideLayout && e - s < kOverText;
+        if (rest == end && end == size) {
+            // NULs each alone: the layout's, at the end as anywhere.
+            if (layout && std::search_n(d + s, d + end, 2, 0) == d + end) break;
+            out.tailBytes = static_cast<std::size_t>(std::count(d + s, d + end, 0));
+            countBreaksTo(s);
+            out.tailLine = breaks;
+            out.tailCutsLine = s != lineStart;
+            break;
+        }
         const bool atLineStart = s == lineStart;
-        // A NUL or a few beside a line break or between characters tell of
-        // no text lost (a NUL after every character): only more do.
-        const bool many = e - s >= kOverText;
-        if (d[e] == '\n' || d[e] == '\r') {
-            // The end of a line cut short, or NULs on a line of their own.
-            if (!atLineStart && many) gap(e, e - s, false);
+        if (e == end) { // the end of the part, another following
+            gap(e, e - s, atLineStart);
             continue;
         }
-        if (atLineStart) {
-            // Between whole lines, or over the start of the line after.
-            if (many && !opens(e)) gap(e, e - s, true);
-            continue;
-        }
-        if (e - s <= kAcrossCharacter)
+        if (!atLineStart && e - s <= kAcrossCharacter)
             if (const std::size_t tail = characterAcrossNuls(d, lineStart, s, e, end)) {
+                // They may have stood over text as well: told, though the line reads on.
                 std::rotate(d + s, d + e, d + e + tail);
                 out.changed = true;
                 pos = e + tail;
+                gap(s + tail, e - s, false);
                 continue;
             }
-        if (many || opens(e)) {
-            d[e - 1] = '\n';
-            out.changed = true;
-            lineStart = e;
-            gap(e, e - s, true);
+        // Any other run may have stood over text, however short: a reader
+        // cannot tell NULs put in from NULs over text. What follows it is
+        // read apart from the line before it.
+        if (layout && !(d[e] == '\n' || d[e] == '\r') && !leftOpens(e, e - s)) continue;
+        if (layout && (d[e] == '\n' || d[e] == '\r' || atLineStart)) continue;
+        countBreaksTo(s);
+        if (d[e] == '\n' || d[e] == '\r') {
+            // The end of a line cut short, or NULs on a line of their own:
+            // the line after the break is the first after the run.
+            gap(e, e - s, false);
+            if (!atLineStart) {
+                countBreaksTo(e);
+                out.cutEnds.push_back(breaks);
+            }
+            countBreaksTo(e + (d[e] == '\r' && e + 1 < end && d[e + 1] == '\n' ? 2 : 1));
+            brokenLine(breaks);
+            continue;
         }
+        if (atLineStart) {
+            gap(e, e - s, true);
+            brokenLine(breaks);
+            continue;
+        }
+        // Inside a line. A few NULs may be put in, no text lost (a NUL
+        // after every character): the line reads on, unless the text after
+        // is what is left of a line that opens an entry. Else the last NUL
+        // ends the text before, so the text after opens a line of its own.
+        if (e - s < kOverText && !leftOpens(e, e - s)) {
+            gap(e, e - s, true);
+            continue;
+        }
+        d[e - 1] = '\n';
+        out.changed = true;
+        lineStart = e;
+        out.putInBreaks.push_back(breaks);
+        out.cutEnds.push_back(breaks);
+        ++breaks;
+        counted = e;
+        gap(e, e - s, true);
+        brokenLine(breaks);
     }
     return out;
 }
@@ -610,6 +689,33 @@ void countNulGapLines(std::vector<NulGap>& gaps, std::string_view bytes, std::si
         from = g.at;
         g.at = lines;
     }
+}
+
+void placeAtLineBreaks(std::vector<std::size_t>& keys, std::string_view text, bool atBreak) {
+    if (keys.empty()) return;
+    const bool returns = text.find('\r') != std::string_view::npos;
+    std::size_t seen = 0, at = 0, kept = 0; // line breaks in text[0, at)
+    for (const std::size_t key : keys) {
+        const std::size_t wanted = atBreak ? key + 1 : key;
+        while (seen < wanted && at < text.size()) {
+            if (!returns) {
+                // Only line feeds: the next one a word at a time.
+                const std::size_t lf = text.find('\n', at);
+                if (lf == std::string_view::npos) {
+                    at = text.size();
+                    break;
+                }
+                at = lf + 1;
+                ++seen;
+                continue;
+            }
+            const char c = text[at++];
+            seen += static_cast<std::size_t>(c == '\n' || c == '\r');
+        }
+        if (seen < wanted) break; // beyond the text's reading
+        keys[kept++] = atBreak ? at - 1 : at;
+    }
+    keys.resize(kept);
 }
 
 void placeNulGaps(std::vector<NulGap>& gaps, std::string_view text) {

@@ -80,21 +80,34 @@ struct EightBitPlan {
 EightBitPlan planEightBit(std::string_view bytes, std::size_t begin, EightBitState start);
 
 // Runs of NUL bytes in eight-bit text [begin, end) of the bytes, made
-// ready for its reading, in place. A run that stood where text was breaks
-// its line: inside a line, before text that opens an entry or of four NULs
-// or more, its last NUL becomes a line feed, so the text before it ends its
-// line and the text after opens its own. NULs inside a UTF-8 character, no
-// more than the bytes it lacks, are moved past it (they were put in, not
-// over its bytes: the character reads whole); those and NULs between whole
-// lines or at the end of the bytes cost no text and are only left out. More
-// may have stood over its last bytes and the next character's first: its
-// pieces then read as one U+FFFD. Each run that stood over text is noted by where the text after
-// it resumes in the bytes.
+// ready for its reading, in place. Any run may have stood where text was,
+// however short (NULs put in read alike): what follows it is read apart
+// from what stands before it. Inside a line its last NUL becomes a line
+// feed, so the text before it ends its line and the text after opens its
+// own. NULs inside a UTF-8 character, no more than the bytes it lacks, are
+// moved past it (the character reads whole); more may have stood over its
+// last bytes and the next character's first: its pieces then read as one
+// U+FFFD. Each run is noted by where the text after
+// it resumes in the bytes; the zero-filled end of the bytes (NULs and line
+// breaks alone up to it) by its NULs.
 struct NulRunsMarked {
     std::vector<NulGap> gaps; // `at`: offsets in the bytes; at most kMostNulGaps
     std::size_t count = 0, bytes = 0;
-    bool changed = false; // bytes were changed
+    // Every line that a run's text after starts, as the number of line
+    // break bytes (CR and LF each) before it from `begin`; and every line
+    // feed put in, as the number before it. Ascending.
+    std::vector<std::size_t> brokenLines, putInBreaks;
+    // The line break that ends each line a run cut short, as the number
+    // before it.
+    std::vector<std::size_t> cutEnds;
+    std::size_t tailBytes = 0; // NULs of the zero-filled end
+    std::size_t tailLine = 0;  // line breaks before it
+    bool tailCutsLine = false; // it begins inside a line
+    bool changed = false;      // bytes were changed
 };
+// Where short runs stand beside most characters (wide characters read as
+// bytes, a NUL beside every one), a run of fewer than four NULs that leaves
+// its line whole is that layout's and left out untold, the line read on.
 NulRunsMarked markNulRuns(char* data, std::size_t size, std::size_t begin, std::size_t end);
 // The gaps marked in the bytes from `begin` by the line they stand at
 // (`at` made the number of line feeds before it), and then by where that
@@ -102,6 +115,10 @@ NulRunsMarked markNulRuns(char* data, std::size_t size, std::size_t begin, std::
 // one in either.
 void countNulGapLines(std::vector<NulGap>& gaps, std::string_view bytes, std::size_t begin);
 void placeNulGaps(std::vector<NulGap>& gaps, std::string_view text);
+// Counts of line break bytes (ascending) made offsets in `text`, whose
+// reading keeps every CR and LF: where a line starts after that many
+// breaks, or with `atBreak` where the break after that many stands.
+void placeAtLineBreaks(std::vector<std::size_t>& keys, std::string_view text, bool atBreak);
 
 struct EightBitDecoded {
     FileText text;

@@ -29,6 +29,30 @@ LogLines splitLogLines(std::string_view text) {
     return lines;
 }
 
+namespace {
+thread_local const NulBreakScope* tBreaks = nullptr;
+} // namespace
+
+NulBreakScope::NulBreakScope(std::string_view text, const std::vector<std::size_t>& brokenLines)
+    : previous_(tBreaks)
+    , text_(text)
+    , lines_(&brokenLines) {
+    tBreaks = this;
+}
+
+NulBreakScope::~NulBreakScope() {
+    tBreaks = previous_;
+}
+
+bool followsNulRun(std::string_view line) {
+    const NulBreakScope* scope = tBreaks;
+    if (!scope || scope->lines_->empty()) return false;
+    const char* base = scope->text_.data();
+    if (line.data() < base || line.data() > base + scope->text_.size()) return false;
+    const auto at = static_cast<std::size_t>(line.data() - base);
+    return std::binary_search(scope->lines_->begin(), scope->lines_->end(), at);
+}
+
 bool lineOpensLogEntry(std::string_view line) {
     std::size_t i = 0;
     while (i < line.size() && i < 16 && (line[i] == ' ' || line[i] == '\t'))
@@ -43,18 +67,25 @@ bool lineOpensLogEntry(std::string_view line) {
            line[16] == ':';
 }
 
-bool cutLineOpensLogEntry(std::string_view text) {
-    if (lineOpensLogEntry(text)) return true;
+bool restOpensLogEntry(std::string_view text, std::size_t lost, bool cut) {
     constexpr std::string_view kShape = "0000-00-00 00:00:00";
-    if (text.size() < 4 || text.size() >= kShape.size()) return false;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const char c = text[k];
-        const bool fits = kShape[k] == '0' ? c >= '0' && c <= '9'
-                          : k == 10        ? c == ' ' || c == 'T'
-                                           : c == kShape[k];
-        if (!fits) return false;
+    for (std::size_t k = cut ? 0 : 1; k <= lost && k < kShape.size(); ++k) {
+        std::size_t n = kShape.size() - k;
+        if (cut && text.size() >= 4 && text.size() < n) n = text.size();
+        if (text.size() < n) continue;
+        bool fits = true;
+        for (std::size_t i = 0; i < n && fits; ++i) {
+            const char c = text[i];
+            const char want = kShape[k + i];
+            fits = want == '0' ? c >= '0' && c <= '9' : k + i == 10 ? c == ' ' || c == 'T' : c == want;
+        }
+        if (fits) return true;
     }
-    return true;
+    for (const std::string_view opening :
+         {std::string_view("Loaded "), std::string_view("File missing for schedule ")})
+        for (std::size_t k = 1; k <= lost && k + 4 <= opening.size(); ++k)
+            if (text.starts_with(opening.substr(k))) return true;
+    return false;
 }
 
 bool endsLinesWithCarriageReturns(std::string_view text) {

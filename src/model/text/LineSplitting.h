@@ -16,16 +16,38 @@ using LogLines = std::vector<std::string_view>;
 // point into `text`.
 LogLines splitLogLines(std::string_view text);
 
+// The lines of a text that follow a run of NUL bytes (where they start in
+// it), for the parsers reading lines of that text on this thread while the
+// scope lasts. No such line continues an entry before the run.
+class NulBreakScope {
+public:
+    NulBreakScope(std::string_view text, const std::vector<std::size_t>& brokenLines);
+    ~NulBreakScope();
+    NulBreakScope(const NulBreakScope&) = delete;
+    NulBreakScope& operator=(const NulBreakScope&) = delete;
+
+private:
+    const NulBreakScope* previous_;
+    std::string_view text_;
+    const std::vector<std::size_t>* lines_;
+    friend bool followsNulRun(std::string_view line);
+};
+// Whether `line` (a view into the scope's text, as split) follows a run of
+// NUL bytes. False outside a scope.
+bool followsNulRun(std::string_view line);
+
 // Whether the text at `line` opens an entry of some log type, as each type
 // writes its lines' starts: a timestamp "2024-03-05 14:07:09" (the server's
 // own logs, the script logs, the Data API, Admin Console and Web Publishing
 // logs) or "2024-03-05T22:07:09" (OData), blanks before it allowed; or the
 // schedule-loading log's "Loaded " and "File missing for schedule ".
 bool lineOpensLogEntry(std::string_view line);
-// Whether `text`, all that is left of the start of a line (NULs cut it
-// short), begins as a line that opens an entry: the first characters of a
-// timestamp, four at least, or all of one.
-bool cutLineOpensLogEntry(std::string_view text);
+// Whether `text` is what is left of a line that opens an entry after its
+// first one to `lost` characters were lost (none too): the rest of a
+// timestamp (its time at least), or of "Loaded " or "File missing for
+// schedule ". With `cut` (more NULs, or the end, cut the text short after
+// it), four characters of a timestamp's start are enough.
+bool restOpensLogEntry(std::string_view text, std::size_t lost, bool cut = false);
 
 // Whether a text ends its lines in a carriage return alone (as classic Mac OS
 // wrote them): its first line break is a lone CR and lone CRs are most of its

@@ -89,6 +89,9 @@ struct DecodedPart {
     std::size_t windows1252At = 0;
     std::vector<NulGap> nulGaps; // offsets in `text`
     std::size_t nulGapCount = 0, nulGapBytes = 0;
+    std::vector<std::size_t> brokenLines, lineFeeds, cutEnds; // offsets in `text`
+    std::size_t tailBytes = 0, tailAt = 0;
+    bool tailCutsLine = false;
 };
 
 // Zeros at the head of wide text stand between no two parts: a zeroed mark,
@@ -107,6 +110,26 @@ void headZerosToGap(DecodedPart& part) {
     if (part.nulGaps.size() > kMostNulGaps) part.nulGaps.pop_back();
     ++part.nulGapCount;
     part.nulGapBytes += zeros;
+}
+
+// The line a zero-filled end cut short is a line NULs cut short, too.
+void noteTailCut(std::string_view text, CleaningNotes& n) {
+    if (n.nulTailBytes == 0 || !n.nulTailCutsLine) return;
+    const std::size_t end = text.find_first_of("\r\n", std::min(n.nulTailAt, text.size()));
+    n.nulCutLineEnds.push_back(end == std::string_view::npos ? text.size() : end);
+}
+
+// The lines NUL runs left in eight-bit text, counted by line breaks in its
+// bytes, placed in `text`, its reading.
+void placeNulLines(DecodedPart& part, std::string_view text) {
+    placeAtLineBreaks(part.brokenLines, text, false);
+    placeAtLineBreaks(part.lineFeeds, text, true);
+    placeAtLineBreaks(part.cutEnds, text, true);
+    if (part.tailBytes > 0) {
+        std::vector<std::size_t> tail{part.tailAt};
+        placeAtLineBreaks(tail, text, false);
+        part.tailAt = tail.empty() ? text.size() : tail.front();
+    }
 }
 
 } // namespace
@@ -162,6 +185,12 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
                 part.nulGaps = std::move(runs.gaps);
                 part.nulGapCount = runs.count;
                 part.nulGapBytes = runs.bytes;
+                part.brokenLines = std::move(runs.brokenLines);
+                part.lineFeeds = std::move(runs.putInBreaks);
+                part.cutEnds = std::move(runs.cutEnds);
+                part.tailBytes = runs.tailBytes;
+                part.tailAt = runs.tailLine;
+                part.tailCutsLine = runs.tailCutsLine;
             }
             end = plan.end;
             next = plan.next;
@@ -174,15 +203,23 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
                 text.dropFront(begin);
                 n.parts.push_back(TextPart{0, TextEncoding::utf8});
                 placeNulGaps(part.nulGaps, text.view());
+                placeNulLines(part, text.view());
                 n.nulGaps = std::move(part.nulGaps);
                 n.nulGapCount = part.nulGapCount;
                 n.nulGapBytes = part.nulGapBytes;
+                n.nulBrokenLines = std::move(part.brokenLines);
+                n.nulLineFeeds = std::move(part.lineFeeds);
+                n.nulCutLineEnds = std::move(part.cutEnds);
+                n.nulTailBytes = part.tailBytes;
+                n.nulTailAt = part.tailAt;
+                n.nulTailCutsLine = part.tailCutsLine;
                 n.droppedNuls = part.droppedNuls;
                 if (part.strayBytes > 0) {
                     n.strayAt.push_back(0);
                     n.strayBytes = part.strayBytes;
                 }
                 breakLinesAtCarriageReturns(text.data(), text.size(), &n.loneReturnsAt);
+                noteTailCut(text.view(), n);
                 return;
             }
             // The bytes of a file that is one part are not needed again.
@@ -191,6 +228,7 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             part.replacedAt = std::move(decoded.replacedAt);
             part.windows1252At = decoded.windows1252At;
             placeNulGaps(part.nulGaps, part.text.view());
+            placeNulLines(part, part.text.view());
         } else {
             const PartEnd partEnd = widePartEnd(bytes, begin, start.encoding);
             end = partEnd.at;
@@ -209,6 +247,15 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
                 part.nulGaps = std::move(decoded.nulGaps);
                 part.nulGapCount = decoded.nulGapCount;
                 part.nulGapBytes = decoded.nulGapBytes;
+                part.brokenLines = std::move(decoded.brokenLines);
+                part.lineFeeds = std::move(decoded.lineFeeds);
+                part.cutEnds = std::move(decoded.cutEnds);
+                // NULs at the end of a part that another follows stand between the two.
+                if (end == bytes.size()) {
+                    part.tailBytes = decoded.tailBytes;
+                    part.tailAt = decoded.tailAt;
+                    part.tailCutsLine = decoded.tailCutsLine;
+                }
             } else {
                 Utf32Decoded decoded = decodeUtf32(wide, start.encoding == TextEncoding::utf32be);
                 part.text = std::move(decoded.text);
@@ -250,6 +297,17 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
         addNulGaps(n.nulGaps, part.nulGaps, at);
         n.nulGapCount += part.nulGapCount;
         n.nulGapBytes += part.nulGapBytes;
+        for (const std::size_t b : part.brokenLines)
+            n.nulBrokenLines.push_back(at + b);
+        for (const std::size_t f : part.lineFeeds)
+            n.nulLineFeeds.push_back(at + f);
+        for (const std::size_t c : part.cutEnds)
+            n.nulCutLineEnds.push_back(at + c);
+        if (part.tailBytes > 0) {
+            n.nulTailBytes = part.tailBytes;
+            n.nulTailAt = at + part.tailAt;
+            n.nulTailCutsLine = part.tailCutsLine;
+        }
         for (const std::size_t r : part.replacedAt)
             n.replacedAt.push_back(at + r);
         if (part.windows1252Lines > 0) {
@@ -264,6 +322,7 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
     if (parts.size() > 1 && n.encoding == TextEncoding::windows1252) n.encoding = TextEncoding::utf8;
     text = std::move(joined);
     breakLinesAtCarriageReturns(text.data(), text.size(), &n.loneReturnsAt);
+    noteTailCut(text.view(), n);
 }
 
 } // namespace quorvane

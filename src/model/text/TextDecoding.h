@@ -60,16 +60,29 @@ struct CleaningNotes {
     // left out, and how many such bytes there were in all.
     std::vector<std::size_t> strayAt;
     std::size_t strayBytes = 0;
-    // Runs of NUL bytes that stood where text was (a zeroed disk block, a
-    // line cut short by zeros, as a crash leaves a log): inside a line, at
-    // the start of a line that opens no entry, or after text before its
-    // line break. The text on either side is read as lines of their own,
-    // never glued across. Runs that cost no text (between whole lines, a
-    // zero-filled end, one inside a character) are only counted in
-    // `droppedNuls`. The first kMostNulGaps are kept, all counted.
+    // Runs of NUL bytes that may have stood where text was (a zeroed disk
+    // block, a line cut short by zeros, as a crash leaves a log; NULs put in
+    // read alike): inside a line, at its start, after text before its line
+    // break, on lines of their own. The text on either side is read as
+    // lines of their own, never glued across. Only NULs inside a character
+    // (it reads whole) and the zero-filled end are not among them. The
+    // first kMostNulGaps are kept, all counted.
     std::vector<NulGap> nulGaps;
     std::size_t nulGapCount = 0;
     std::size_t nulGapBytes = 0;
+    // Every line that starts with the text after such a run, or is the
+    // first after a run that ended a line; and every line feed put in where
+    // a run inside a line ended it (the file has none there). All of them.
+    std::vector<std::size_t> nulBrokenLines;
+    std::vector<std::size_t> nulLineFeeds;
+    // The line break that ends each line a run cut short (the text before
+    // a run inside its line).
+    std::vector<std::size_t> nulCutLineEnds;
+    // A zero-filled end (NULs, and line breaks among them, up to the end of
+    // the file): its NULs, and whether it begins inside a line.
+    std::size_t nulTailBytes = 0;
+    std::size_t nulTailAt = 0; // in the line it begins in
+    bool nulTailCutsLine = false;
 
     // The encoding of the part that holds the text offset `at`.
     TextEncoding encodingAt(std::size_t at) const;

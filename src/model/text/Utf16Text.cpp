@@ -50,20 +50,24 @@ constexpr bool commonSwapped(char16_t u) {
 struct NulRuns {
     std::vector<NulGap> gaps;
     std::size_t count = 0, bytes = 0;
+    std::vector<std::size_t> brokenLines, lineFeeds, cutEnds;
+    std::size_t tailBytes = 0, tailAt = 0;
+    bool tailCutsLine = false;
 };
 
-// Whether the ASCII characters at `in` open a log entry, also where more
-// NULs cut them short.
-template <bool Big> bool opensEntry(const unsigned char* in, std::size_t units) {
-    char chars[32];
+// Whether the ASCII characters at `in` open a log entry, or are what is left
+// of a line that does after `lost` characters.
+template <bool Big> bool restOpensEntry(const unsigned char* in, std::size_t units, std::size_t lost) {
+    char chars[64];
     std::size_t n = 0;
     for (; n < units && n < sizeof chars; ++n) {
         const char16_t u = unitAt<Big>(in + 2 * n);
-        if (u == 0 || u >= 0x80) break;
+        if (u == 0 || u >= 0x80 || u == u'\n' || u == u'\r') break;
         chars[n] = static_cast<char>(u);
     }
     const std::string_view head(chars, n);
-    return n < units && unitAt<Big>(in + 2 * n) == 0 ? cutLineOpensLogEntry(head) : lineOpensLogEntry(head);
+    const bool cut = n == units || unitAt<Big>(in + 2 * n) == 0;
+    return lineOpensLogEntry(head) || restOpensLogEntry(head, lost, cut);
 }
 
 constexpr bool isLineBreak(char16_t u) {
@@ -76,10 +80,9 @@ constexpr bool isLineBreak(char16_t u) {
 // is the first since a line break, counted from `base`, goes to `replaced`; NUL
 // characters left out are added to `nuls`, and so is nothing for a byte-order
 // mark (files joined), which is left out too.
-// A run of NULs breaks its line as in eight-bit text: inside a line, where
-// text that opens an entry or more than one NUL (`textBefore`: the line has
-// text before the slice) follows, a line feed takes its place; the runs that
-// stood over text go to `runs` (when writing).
+// A run of NULs breaks its line as in eight-bit text: inside a line
+// (`textBefore`: the line has text before the slice) a line feed takes its
+// place; the runs go to `runs` (when writing), the zero-filled end apart.
 template <bool Big, bool LookForSwapped>
 std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::size_t base,
                     std::vector<std::size_t>* replaced, std::size_t& nuls, bool textBefore = false,
@@ -123,26 +126,46 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
             while (i < units && unitAt<Big>(in + 2 * i) == 0)
                 ++i;
             nuls += i - first;
-            // The end of the slice is the end of the text: slices start after NULs.
-            if (i == units) continue;
             const bool inLine = first > 0 ? !isLineBreak(unitAt<Big>(in + 2 * (first - 1))) : textBefore;
-            const char16_t next = unitAt<Big>(in + 2 * i);
             const std::size_t bytes = 2 * (i - first);
-            const auto gap = [&](bool lineStart) {
+            // The end of the slice is the end of the text: slices start after NULs.
+            if (i == units) {
+                if (out && runs) {
+                    runs->tailBytes += bytes;
+                    runs->tailAt = base + o;
+                    runs->tailCutsLine = inLine;
+                }
+                continue;
+            }
+            const char16_t next = unitAt<Big>(in + 2 * i);
+            // Any run may have stood over text, however short: what follows
+            // it is read apart from the line before it.
+            const auto gap = [&](bool lineStart, std::size_t brokenLine) {
                 if (!out || !runs) return;
                 if (runs->gaps.size() < kMostNulGaps)
                     runs->gaps.push_back(NulGap{base + o, bytes, lineStart});
                 ++runs->count;
                 runs->bytes += bytes;
+                if (brokenLine != SIZE_MAX &&
+                    (runs->brokenLines.empty() || runs->brokenLines.back() != base + brokenLine))
+                    runs->brokenLines.push_back(base + brokenLine);
             };
-            const bool many = i - first > 1;
             if (isLineBreak(next)) {
-                if (inLine && many) gap(false);
+                if (inLine && out && runs) runs->cutEnds.push_back(base + o);
+                const bool crLf = next == u'\r' && i + 1 < units && unitAt<Big>(in + 2 * (i + 1)) == u'\n';
+                gap(false, o + (crLf ? 2 : 1));
             } else if (!inLine) {
-                if (many && !opensEntry<Big>(in + 2 * i, units - i)) gap(true);
-            } else if (many || opensEntry<Big>(in + 2 * i, units - i)) {
+                gap(true, o);
+            } else if (i - first == 1 && !restOpensEntry<Big>(in + 2 * i, units - i, 1)) {
+                // One NUL inside a line may be put in, no text lost: the line reads on.
+                gap(true, SIZE_MAX);
+            } else {
+                if (out && runs) {
+                    runs->lineFeeds.push_back(base + o);
+                    runs->cutEnds.push_back(base + o);
+                }
                 put('\n');
-                gap(true);
+                gap(true, o);
             }
             continue;
         }
@@ -252,6 +275,14 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
         addNulGaps(out.nulGaps, r.gaps, 0);
         out.nulGapCount += r.count;
         out.nulGapBytes += r.bytes;
+        out.brokenLines.insert(out.brokenLines.end(), r.brokenLines.begin(), r.brokenLines.end());
+        out.lineFeeds.insert(out.lineFeeds.end(), r.lineFeeds.begin(), r.lineFeeds.end());
+        out.cutEnds.insert(out.cutEnds.end(), r.cutEnds.begin(), r.cutEnds.end());
+        if (r.tailBytes > 0) {
+            out.tailBytes = r.tailBytes;
+            out.tailAt = r.tailAt;
+            out.tailCutsLine = r.tailCutsLine;
+        }
     }
     if (oddByte) {
         std::memcpy(out.text.data() + starts[slices], "\xEF\xBF\xBD", 3);

@@ -43,6 +43,10 @@ struct Utf16Decoded {
     // Runs of NUL characters that stood where text was (see CleaningNotes).
     std::vector<NulGap> nulGaps;
     std::size_t nulGapCount = 0, nulGapBytes = 0;
+    std::vector<std::size_t> brokenLines, lineFeeds, cutEnds; // in `text` (see CleaningNotes)
+    std::size_t tailBytes = 0;                                // NULs that end the bytes
+    std::size_t tailAt = 0;                                   // where they stood in `text`
+    bool tailCutsLine = false;
 };
 
 // The UTF-8 text of UTF-16 bytes laid out as `layout` says. NUL characters

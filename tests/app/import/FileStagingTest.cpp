@@ -277,10 +277,10 @@ TEST(StageFilesTest, TellsAFileThatReadsAsWindows1252) {
     }
 }
 
-// A file whose text NULs took in places (a crashed server's log) says so on
-// its card before it is parsed, with the lines around each place; NULs that
-// cost no text (a zero-filled end) do not, nor does UTF-16 after zeros read
-// as Windows-1252.
+// A file whose text NULs may have taken in places (a crashed server's log),
+// or that ends in NULs, says so on its card before it is parsed, with the
+// line of each place as the file has it; UTF-16 after zeros read as
+// Windows-1252 does not.
 TEST(StageFilesTest, TellsWhereNulsTookText) {
     FilesOnDisk files;
     std::string wide;
@@ -293,10 +293,11 @@ TEST(StageFilesTest, TellsWhereNulsTookText) {
         const char* lines;
     } cases[] = {
         {"cut.log", kEventLine + "2024-03-05 14:30:01.000 +0100\tInfo" + std::string(16, '\0') + kEventLine,
-         true, "2\u20133"},
+         true, "in line 2 of the file"},
         {"block.log", kEventLine + kEventLine.substr(0, 20) + std::string(4096, '\0') + kEventLine.substr(20),
-         true, "2\u20133"},
-        {"tail.log", kEventLine + std::string(4096, '\0'), false, ""},
+         true, "in line 2 of the file"},
+        {"tail.log", kEventLine + std::string(4096, '\0'), true,
+         "ends in 4096 NUL bytes, where text may be missing"},
         {"zeroed-first-block.log", std::string(512, '\0') + wide + wide, false, ""},
     };
     const StagingResult r = stageCases(files, cases);
@@ -312,7 +313,8 @@ TEST(StageFilesTest, TellsWhereNulsTookText) {
                       .endsWith(QStringLiteral("text lost to NUL bytes")),
                   cases[i].told);
         const QString tip = index.data(Qt::ToolTipRole).toString();
-        EXPECT_EQ(tip.contains(QStringLiteral("stood where text was")), cases[i].told) << tip.toStdString();
+        EXPECT_EQ(tip.contains(QStringLiteral("where text may be missing")), cases[i].told)
+            << tip.toStdString();
         if (cases[i].told) {
             EXPECT_TRUE(tip.contains(QString::fromUtf8(cases[i].lines))) << tip.toStdString();
         }
@@ -331,7 +333,7 @@ TEST(StagedFileCardTest, ALineTooLongForTheCardEndsInAnEllipsis) {
     file.detectedType = LogType::event;
     file.nulGaps.count = 1;
     file.nulGaps.bytes = 40;
-    file.nulGaps.lines = {{679, 680}};
+    file.nulGaps.lines = {679};
     StagedFileModel model;
     model.append({file});
     StagedFileListView view;

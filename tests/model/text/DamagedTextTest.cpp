@@ -723,10 +723,12 @@ void checkCrash(const Master& m, Enc e, QRandomGenerator& random, CrashTally& ta
     if (!fault && !f.eightBit && notes.windows1252Lines > twinNotes.windows1252Lines)
         fault = std::to_string(notes.windows1252Lines) + " lines said to be Windows-1252";
     // Text NULs took is noted, where a site put NULs over text inside the
-    // file (a few NULs that cut a line need not be); none where none did.
+    // file (a few NULs that cut a line need not be); none where none did
+    // (a zero-filled end that wide text read a byte off runs into is one).
     const auto over = [&](std::size_t least) {
         return std::any_of(sites.begin(), sites.end(), [&](const Site& s) {
-            return s.kind == Crash::zeroBlock || (s.kind == Crash::cutLine && s.with.size() >= least);
+            return s.kind == Crash::zeroBlock || (s.kind == Crash::cutLine && s.with.size() >= least) ||
+                   (least == 1 && s.kind == Crash::zeroTail);
         });
     };
     if (!fault && over(4) && notes.nulGapCount == 0) fault = "NULs over text, and no note says so";

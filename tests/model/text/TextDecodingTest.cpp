@@ -242,43 +242,100 @@ TEST(CleanLogTextTest, ALargeTextIsRepairedWhereverItsOddBytesLie) {
     EXPECT_TRUE(plain == before);
 }
 
-// A run of NULs where text was (a zeroed disk block, a line cut short by
-// zeros, as a crash leaves a log) breaks the line: nothing is glued across
-// it, and the notes say where text is gone. NULs that cost no text are only
-// left out.
+// A run of NULs where text may have been (a zeroed disk block, a line cut
+// short by zeros, as a crash leaves a log; NULs put in read alike), however
+// short, breaks the line: nothing is glued across it, the notes say where it
+// stood, which line follows it and which line feeds were put in. A
+// zero-filled end is noted apart; NULs inside a character are only left out.
 TEST(CleanLogTextTest, NulsOverTextBreakTheLineAndAreNoted) {
     const std::string line2 = "2024-03-05 02:00:02.000 -0800\tInformation\t638\tfms\tClient \"\xD0\x94";
     const std::string line3 = "2024-03-05 02:00:03.000 -0800\tInformation\t638\tfms\tClient \"Zo\xC3\xAB\"\n";
     const std::string ansi3 = "2024-03-05 02:00:03.000 -0800\tInformation\t638\tfms\tClient \"Zo\xEB\"\n";
     const auto nuls = [](std::size_t n) { return std::string(n, '\0'); };
+    using Offsets = std::vector<std::size_t>;
     const struct {
         const char* what;
         std::string bytes;
         std::string expected;
         std::size_t gaps;
-        std::vector<std::size_t> gapAt;
+        Offsets gapAt, broken, putIn;
+        std::size_t tailBytes = 0;
+        bool tailCutsLine = false;
     } cases[] = {
-        {"a line cut by one NUL", line2 + nuls(1) + line3, line2 + "\n" + line3, 1, {line2.size() + 1}},
-        {"a line cut by 16 NULs", line2 + nuls(16) + line3, line2 + "\n" + line3, 1, {line2.size() + 1}},
-        {"a line cut by 4,096 NULs", line2 + nuls(4096) + line3, line2 + "\n" + line3, 1, {line2.size() + 1}},
-        {"Windows-1252, cut by 16 NULs", "x\xE9" + nuls(16) + ansi3, "x\xC3\xA9\n" + line3, 1, {4}},
-        {"a zero block inside a line", "2024-03-05 ab" + nuls(300) + "cd\n", "2024-03-05 ab\ncd\n", 1, {14}},
-        {"a zero block over a line start", "a\n" + nuls(300) + "cd\n", "a\ncd\n", 1, {2}},
-        {"NULs before the line break of a cut line", "ab" + nuls(7) + "\nc\n", "ab\nc\n", 1, {2}},
-        // What costs no text is only left out.
-        {"NULs between whole lines", "a\n" + nuls(300) + line3, "a\n" + line3, 0, {}},
-        {"a zero-filled end", line3 + nuls(5000), line3, 0, {}},
-        {"a zero-filled end after a cut line", "ab" + nuls(5000), "ab", 0, {}},
-        {"a NUL inside a line", std::string("ab\0cd", 5), "abcd", 0, {}},
-        // One NUL inside a UTF-8 character: the character reads whole.
+        {"a line cut by one NUL",
+         line2 + nuls(1) + line3,
+         line2 + "\n" + line3,
+         1,
+         {line2.size() + 1},
+         {line2.size() + 1},
+         {line2.size()}},
+        {"a line cut by 16 NULs",
+         line2 + nuls(16) + line3,
+         line2 + "\n" + line3,
+         1,
+         {line2.size() + 1},
+         {line2.size() + 1},
+         {line2.size()}},
+        {"a line cut by 4,096 NULs",
+         line2 + nuls(4096) + line3,
+         line2 + "\n" + line3,
+         1,
+         {line2.size() + 1},
+         {line2.size() + 1},
+         {line2.size()}},
+        {"Windows-1252, cut by 16 NULs", "x\xE9" + nuls(16) + ansi3, "x\xC3\xA9\n" + line3, 1, {4}, {4}, {3}},
+        {"a zero block inside a line",
+         "2024-03-05 ab" + nuls(300) + "cd\n",
+         "2024-03-05 ab\ncd\n",
+         1,
+         {14},
+         {14},
+         {13}},
+        {"a zero block over a line start", "a\n" + nuls(300) + "cd\n", "a\ncd\n", 1, {2}, {2}, {}},
+        {"NULs before the line break of a cut line", "ab" + nuls(7) + "\nc\n", "ab\nc\n", 1, {2}, {3}, {}},
+        {"NULs before a CR LF", "ab" + nuls(7) + "\r\nc\r\n", "ab\r\nc\r\n", 1, {3}, {4}, {}},
+        {"one NUL at a line start", "a\n" + nuls(1) + "024-03-05\n", "a\n024-03-05\n", 1, {2}, {2}, {}},
+        {"NULs between whole lines", "a\n" + nuls(300) + line3, "a\n" + line3, 1, {2}, {2}, {}},
+        {"a line of NULs", "a\n" + nuls(30) + "\nb\n", "a\n\nb\n", 1, {2}, {3}, {}},
+        // A few NULs inside a line may be put in, no text lost: told, the line read on.
+        {"a NUL inside a line", std::string("ab\0cd", 5), "abcd", 1, {0}, {}, {}},
+        {"three NULs inside a line", "ab" + nuls(3) + "cd\nef\n", "abcd\nef\n", 1, {0}, {}, {}},
+        {"two runs", "ab" + nuls(2) + "cd\nef" + nuls(600) + "\ngh\n", "abcd\nef\ngh\n", 2, {0, 7}, {8}, {}},
+        // Unless the text after is what is left of a line that opens an entry.
+        {"two NULs over a line feed and a timestamp's first character",
+         "ab" + nuls(2) + line3.substr(1),
+         "ab\n" + line3.substr(1),
+         1,
+         {3},
+         {3},
+         {2}},
+        {"a zero-filled end", line3 + nuls(5000), line3, 0, {}, {}, {}, 5000, false},
+        {"a zero-filled end after a cut line", "ab" + nuls(5000), "ab", 0, {}, {}, {}, 5000, true},
+        {"a zero-filled end over line breaks",
+         "ab\ncd" + nuls(10) + "\n" + nuls(5),
+         "ab\ncd\n",
+         0,
+         {},
+         {},
+         {},
+         15,
+         true},
+        // One NUL inside a UTF-8 character: the character reads whole, the
+        // NUL told (it may have stood over text).
         {"a NUL inside a character",
          "\xE5\xB1\xB1\xE7" + nuls(1) + "\x94\xB0\n",
          "\xE5\xB1\xB1\xE7\x94\xB0\n",
-         0,
+         1,
+         {6},
+         {},
          {}},
-        // More than it lacks may have stood over its last bytes and the
-        // next character's first: the pieces are one U+FFFD.
-        {"NULs inside a four-byte character", "a\xF0\x9F" + nuls(3) + "\x98\x80", "a\xEF\xBF\xBD", 0, {}},
+        {"NULs inside a four-byte character",
+         "a\xF0\x9F" + nuls(3) + "\x98\x80",
+         "a\xF0\x9F\x98\x80",
+         1,
+         {4},
+         {},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -287,10 +344,14 @@ TEST(CleanLogTextTest, NulsOverTextBreakTheLineAndAreNoted) {
         cleanLogText(bytes, &notes);
         EXPECT_EQ(bytes, c.expected);
         EXPECT_EQ(notes.nulGapCount, c.gaps);
-        std::vector<std::size_t> at;
+        Offsets at;
         for (const NulGap& g : notes.nulGaps)
             at.push_back(g.at);
         EXPECT_EQ(at, c.gapAt);
+        EXPECT_EQ(notes.nulBrokenLines, c.broken);
+        EXPECT_EQ(notes.nulLineFeeds, c.putIn);
+        EXPECT_EQ(notes.nulTailBytes, c.tailBytes);
+        EXPECT_EQ(notes.nulTailCutsLine, c.tailCutsLine);
         EXPECT_EQ(notes.windows1252Lines, c.what == std::string("Windows-1252, cut by 16 NULs") ? 2u : 0u);
         EXPECT_TRUE(notes.replacedAt.empty() || c.what == std::string("a line cut by one NUL") ||
                     c.what == std::string("a line cut by 16 NULs") ||
@@ -310,20 +371,47 @@ TEST(CleanLogTextTest, NulsOverUtf16TextBreakTheLineAndAreNoted) {
     const auto utf8 = [](const std::u16string& text) {
         return QString::fromStdU16String(text).toStdString();
     };
+    const std::size_t cut = utf8(line1 + line2).size(); // where a line feed is put in
+    const std::size_t after1 = utf8(line1).size();
     const struct {
         const char* what;
         std::u16string text;
         std::string expected;
         std::size_t gaps;
+        std::vector<std::size_t> broken, putIn;
+        std::size_t tailBytes = 0;
     } cases[] = {
-        {"a line cut by one NUL", line1 + line2 + std::u16string(1, u'\0') + line3,
-         utf8(line1 + line2 + u"\n" + line3), 1},
-        {"a line cut by 2,048 NULs", line1 + line2 + std::u16string(2048, u'\0') + line3,
-         utf8(line1 + line2 + u"\n" + line3), 1},
-        {"a zero block over a line start", line1 + std::u16string(700, u'\0') + u"ent \u5c71\n" + line3,
-         utf8(line1 + u"ent \u5c71\n" + line3), 1},
-        {"NULs between whole lines", line1 + std::u16string(700, u'\0') + line3, utf8(line1 + line3), 0},
-        {"a zero-filled end", line1 + line3 + std::u16string(3000, u'\0'), utf8(line1 + line3), 0},
+        {"a line cut by one NUL",
+         line1 + line2 + std::u16string(1, u'\0') + line3,
+         utf8(line1 + line2 + u"\n" + line3),
+         1,
+         {cut + 1},
+         {cut}},
+        {"a line cut by 2,048 NULs",
+         line1 + line2 + std::u16string(2048, u'\0') + line3,
+         utf8(line1 + line2 + u"\n" + line3),
+         1,
+         {cut + 1},
+         {cut}},
+        {"a zero block over a line start",
+         line1 + std::u16string(700, u'\0') + u"ent \u5c71\n" + line3,
+         utf8(line1 + u"ent \u5c71\n" + line3),
+         1,
+         {after1},
+         {}},
+        {"NULs between whole lines",
+         line1 + std::u16string(700, u'\0') + line3,
+         utf8(line1 + line3),
+         1,
+         {after1},
+         {}},
+        {"a zero-filled end",
+         line1 + line3 + std::u16string(3000, u'\0'),
+         utf8(line1 + line3),
+         0,
+         {},
+         {},
+         6000},
     };
     for (const auto& c : cases)
         for (const bool big : {false, true})
@@ -336,6 +424,9 @@ TEST(CleanLogTextTest, NulsOverUtf16TextBreakTheLineAndAreNoted) {
                 cleanLogText(bytes, &notes);
                 EXPECT_EQ(bytes, c.expected);
                 EXPECT_EQ(notes.nulGapCount, c.gaps);
+                EXPECT_EQ(notes.nulBrokenLines, c.broken);
+                EXPECT_EQ(notes.nulLineFeeds, c.putIn);
+                EXPECT_EQ(notes.nulTailBytes, c.tailBytes);
                 EXPECT_EQ(notes.windows1252Lines, 0u);
                 EXPECT_TRUE(notes.replacedAt.empty());
             }
