@@ -329,11 +329,14 @@ TEST(CleanLogTextTest, NulsOverTextBreakTheLineAndAreNoted) {
          {6},
          {},
          {}},
+        // More NULs than it lacks may have stood over its last bytes and the
+        // next character's first: the pieces are one U+FFFD, the run told on
+        // its line.
         {"NULs inside a four-byte character",
          "a\xF0\x9F" + nuls(3) + "\x98\x80",
-         "a\xF0\x9F\x98\x80",
+         "a\xEF\xBF\xBD",
          1,
-         {4},
+         {0},
          {},
          {}},
     };
