@@ -12,6 +12,7 @@
 #include "model/store/DataStore.h"
 #include "model/store/LogFile.h"
 #include "parsers/LogParsers.h"
+#include "support/AssistantTestSettings.h"
 #include "support/LocalHttpServer.h"
 #include "support/SentRequestSize.h"
 #include "support/TestSupport.h"
@@ -34,26 +35,7 @@ using namespace quorvane::test;
 
 namespace {
 
-class TestSettings : public QObject, public AssistantSettings {
-public:
-    const AIConnectionList& aiConnections() const override { return connections; }
-    const CustomPrompts& customPrompts() const override { return prompts; }
-    const ModelContextOverrides& aiModelContextOverrides() const override { return overrides; }
-    void setAIModelContextOverrides(const ModelContextOverrides& value) override { overrides = value; }
-
-    AIConnectionList connections;
-    CustomPrompts prompts;
-    ModelContextOverrides overrides;
-};
-
-// An address where nothing listens.
-QUrl closedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
-}
+using TestSettings = test::AssistantTestSettings;
 
 class Assistant : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "ai/PromptEstimate.h"
 #include "ai/context/StoreContextSource.h"
 #include "model/store/DataStore.h"
+#include "support/AssistantTestSettings.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestSupport.h"
 
@@ -23,25 +24,7 @@ using namespace quorvane::test;
 
 namespace {
 
-class Settings : public QObject, public AssistantSettings {
-public:
-    const AIConnectionList& aiConnections() const override { return connections; }
-    const CustomPrompts& customPrompts() const override { return prompts; }
-    const ModelContextOverrides& aiModelContextOverrides() const override { return overrides; }
-    void setAIModelContextOverrides(const ModelContextOverrides& value) override { overrides = value; }
-
-    AIConnectionList connections;
-    CustomPrompts prompts;
-    ModelContextOverrides overrides;
-};
-
-QUrl closedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
-}
+using Settings = test::AssistantTestSettings;
 
 // A user prompt that makes a request of `tokens` tokens as counted here.
 QString promptOfRequestTokens(std::int64_t tokens) {

@@ -59,18 +59,6 @@ const SaveCase kCases[] = {
 
 class ChartSaveDialogTest : public test::StatsScreenFixture, public ::testing::WithParamInterface<SaveCase> {
 protected:
-    static QMenu* shownMenu() {
-        QMenu* menu = nullptr;
-        (void)QTest::qWaitFor(
-            [&] {
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
-                return menu != nullptr;
-            },
-            10000);
-        return menu;
-    }
-
     static void open(ChartView& chart, Opener opener) {
         if (opener == Opener::exportButton) {
             QToolButton* button = chart.exportButton();
@@ -111,7 +99,7 @@ TEST_P(ChartSaveDialogTest, SavesOrCancelsAndTheScreenLivesOn) {
         dir.filePath(png ? QStringLiteral("consumers.png") : QStringLiteral("consumers.pdf"));
 
     open(*chart, c.opener);
-    QMenu* menu = shownMenu();
+    QMenu* menu = test::shownMenu();
     ASSERT_TRUE(menu);
     auto answer = c.answer == Answer::save
                       ? test::DesktopDialogAnswer::choose(QStringLiteral("Save Chart"), path)
@@ -141,7 +129,7 @@ TEST_P(ChartSaveDialogTest, SavesOrCancelsAndTheScreenLivesOn) {
 
     // The screen goes on: the menu opens again and closes with Escape.
     open(*chart, Opener::exportButton);
-    QPointer<QMenu> again = shownMenu();
+    QPointer<QMenu> again = test::shownMenu();
     ASSERT_TRUE(again);
     EXPECT_TRUE(test::desktopInput({QStringLiteral("key"), QStringLiteral("Escape")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !again || !again->isVisible(); }, 5000));

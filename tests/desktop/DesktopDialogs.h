@@ -10,10 +10,12 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <thread>
@@ -146,5 +148,18 @@ private:
     std::thread thread_;
     QTimer watchdog_;
 };
+
+// The menu that shows, waited for up to 10 s; null if none came.
+inline QMenu* shownMenu() {
+    QMenu* menu = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
+            return menu != nullptr;
+        },
+        10000);
+    return menu;
+}
 
 } // namespace quorvane::test

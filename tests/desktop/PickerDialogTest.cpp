@@ -42,18 +42,6 @@ void waitForAnswer(test::DesktopDialogAnswer& answer) {
     QTest::qWait(200);
 }
 
-QMenu* shownMenu() {
-    QMenu* menu = nullptr;
-    (void)QTest::qWaitFor(
-        [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
-            return menu != nullptr;
-        },
-        10000);
-    return menu;
-}
-
 void click(QWidget* widget) {
     ASSERT_TRUE(widget);
     EXPECT_TRUE(test::desktopClick(widget->mapToGlobal(widget->rect().center())));
@@ -105,7 +93,7 @@ TEST_P(LogPickerDialogTest, StagesTheChosenFileAndTheWindowLivesOn) {
         click(screen->findChild<QPushButton*>(QStringLiteral("chooseFilesButton")));
     } else {
         clickFileMenu(window->menuBar());
-        QMenu* menu = shownMenu();
+        QMenu* menu = test::shownMenu();
         ASSERT_TRUE(menu);
         clickItem(*menu, QStringLiteral("Choose Files..."));
     }

@@ -3,6 +3,7 @@
 #include "ModelEmulator.h"
 #include "ai/AIAssistantState.h"
 #include "ai/AssistantSettings.h"
+#include "support/AssistantTestSettings.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScreenTestSupport.h"
@@ -55,17 +56,7 @@ TEST(ContextLengthText, KeepsNumericCharactersAndReadsAsciiDigitsOnly) {
         EXPECT_EQ(parseContextLengthText(c.text), c.value) << c.text.toStdString();
 }
 
-class Settings : public QObject, public AssistantSettings {
-public:
-    const AIConnectionList& aiConnections() const override { return connections; }
-    const CustomPrompts& customPrompts() const override { return prompts; }
-    const ModelContextOverrides& aiModelContextOverrides() const override { return overrides; }
-    void setAIModelContextOverrides(const ModelContextOverrides& value) override { overrides = value; }
-
-    AIConnectionList connections;
-    CustomPrompts prompts;
-    ModelContextOverrides overrides;
-};
+using Settings = test::AssistantTestSettings;
 
 class ContextWindowEditorTest : public ::testing::Test {
 protected:
