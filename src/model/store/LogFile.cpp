@@ -185,10 +185,14 @@ ParsedPieces parseText(ParseFn parser, const LogParserTable& parsers, std::strin
                        const NulLines& nul) {
     // More pieces than threads: a slow piece holds up nobody.
     constexpr std::size_t kMinPieces = 32;
-    const std::size_t wanted = parsers.recordStartsAtTimestamp[index(type)] && parallelWorkers() > 1
-                                   ? std::min(std::max(kMinPieces, parallelWorkers()),
-                                              text.size() / std::max<std::size_t>(parsers.minPieceBytes, 1))
-                                   : 1;
+    // A text NUL runs cut parses as one piece: what a run left out reaches
+    // over the lines after it, which a piece start would cut.
+    const bool nulCut = !nul.broken.empty() || !nul.cutEnds.empty();
+    const std::size_t wanted =
+        parsers.recordStartsAtTimestamp[index(type)] && parallelWorkers() > 1 && !nulCut
+            ? std::min(std::max(kMinPieces, parallelWorkers()),
+                       text.size() / std::max<std::size_t>(parsers.minPieceBytes, 1))
+            : 1;
     const std::vector<std::size_t> starts =
         wanted > 1 ? recordPieceStarts(text, wanted) : std::vector<std::size_t>{0};
     const bool ownTexts = keepsOnlyTimestampText(type);
