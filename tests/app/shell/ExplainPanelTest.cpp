@@ -15,6 +15,7 @@
 #include "components/ChatMessageViews.h"
 #include "model/work/ParallelWork.h"
 #include "state/AppState.h"
+#include "support/AssistantTestSettings.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
 #include "support/SentRequestSize.h"
@@ -507,10 +508,7 @@ protected:
             return emulator::reply(emulator::Protocol::lmstudio, emulatorSettings, r);
         });
         ASSERT_TRUE(lmStudio.listen());
-        QTcpServer closed;
-        closed.listen(QHostAddress::LocalHost);
-        const QUrl nothing(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
-        closed.close();
+        const QUrl nothing = test::closedPort();
         emulatorSettings.lmStudioWindow = 1024;
         app.setProviderDiscovery(Application::ProviderDiscovery{{}, {nothing, lmStudio.url()}});
         installBuiltinParts(app);
