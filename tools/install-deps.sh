@@ -15,6 +15,8 @@ packages=(
   # Qt 6 and friends
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools qtkeychain-qt6-dev libgl-dev libvulkan-dev qt6-qpa-plugins
+  # a progress dialog reads the X window manager's close request itself
+  libxcb1-dev
   # ICU, which Qt collates with: the data table makes its sort keys with it directly
   libicu-dev
   # Qt's own texts (standard buttons, dialogs, key names) in the interface languages
