@@ -66,9 +66,12 @@ bool closeAsTheWindowManagerDoes(QWidget& window) {
 #endif
 }
 
-QProgressDialog* shownProgress() {
+// The progress shown over `window`.
+QProgressDialog* shownProgress(const QWidget& window) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QProgressDialog*>(w); dialog && dialog->isVisible()) return dialog;
+        if (auto* dialog = qobject_cast<QProgressDialog*>(w);
+            dialog && dialog->isVisible() && dialog->parentWidget() && dialog->parentWidget()->window() == &window)
+            return dialog;
     return nullptr;
 }
 
@@ -148,7 +151,7 @@ TEST_P(ProgressExits, StopTheWorkAndLeave) {
     auto stopped = std::make_shared<std::atomic<bool>>(false);
     work.start(window->window, stopped);
     QProgressDialog* progress = nullptr;
-    EXPECT_EVENTUALLY((progress = shownProgress()) != nullptr);
+    EXPECT_EVENTUALLY((progress = shownProgress(window->window)) != nullptr);
     ASSERT_NE(progress, nullptr);
     progress->activateWindow();
     EXPECT_EVENTUALLY(QApplication::activeWindow() == progress);
@@ -165,7 +168,7 @@ TEST_P(ProgressExits, StopTheWorkAndLeave) {
     }
     EXPECT_FALSE(window->window.isVisible());
     EXPECT_EVENTUALLY(stopped->load());
-    EXPECT_EQ(shownProgress(), nullptr);
+    EXPECT_EQ(shownProgress(window->window), nullptr);
 }
 
 std::string caseName(const testing::TestParamInfo<ProgressExits::ParamType>& info) {
