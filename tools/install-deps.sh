@@ -33,8 +33,10 @@ packages=(
   xdotool
   # the screen walk brings up the loopback of its own network namespace
   iproute2
-  # stall_bench reads the clipboard as another program does
+  # stall_bench and the clipboard tests read the clipboard as another program does
   xclip
+  # the application serves a large clipboard text on X11 itself, from a thread of its own
+  libxcb1-dev
   # TLS: the network layer's backend, and the certificates of the Admin API emulator
   libssl3 openssl
   fonts-dejavu-core fonts-ipafont-gothic locales
