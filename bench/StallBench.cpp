@@ -1103,8 +1103,11 @@ int runSelect(const QString& log, int pastes, const QString& target, bool asStri
         [&] { QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowCentre(last)); },
         [&] { return c.selectionCount() == c.shownCount(); }, selected);
     QApplication::clipboard()->clear();
+    // The table tells when its copy is on the clipboard; on X11 the
+    // clipboard's own change signal comes through the X server, for the clear
+    // just made too, and may come first.
     bool copied = false;
-    QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, [&] { copied = true; });
+    QObject::connect(table, &DataTableViewBase::copyFinished, [&](bool done) { copied = done; });
     const double before = rssMb();
     StallProbe memory;
     memory.start();

@@ -21,10 +21,11 @@ uint32_t count(qsizetype n) {
 void XSelectionServer::Worker::answer(const xcb_selection_request_event_t& request) {
     // Obsolete readers name no property: the target is the property then.
     const xcb_atom_t property = request.property == XCB_NONE ? request.target : request.property;
-    // A request from before the selection was taken is refused (ICCCM).
-    const bool current = request.time == XCB_CURRENT_TIME || request.time >= ownedSince_;
+    // ICCCM lets an owner refuse a request timed before it took the selection;
+    // Qt times its reads with the last event it saw, which may come before a
+    // copy that a worker made, so every time is served.
     bool done = false;
-    if (owned_ && current && request.owner == window_ && request.selection == atom(clipboard)) {
+    if (owned_ && request.owner == window_ && request.selection == atom(clipboard)) {
         done = request.target == atom(multiple)
                    ? request.property != XCB_NONE && convertMultiple(request.requestor, request.property)
                    : convert(request.requestor, request.target, property);

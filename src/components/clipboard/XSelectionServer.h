@@ -30,8 +30,11 @@ public:
         // The X display (empty: $DISPLAY).
         std::string display;
         // Bytes written to the reader at a time (less where the X server
-        // takes less in one request); larger texts go in chunks.
-        int chunkBytes = 256 * 1024;
+        // takes less in one request); larger texts go in chunks. Few and
+        // large: each costs the reader a wait for an event (Qt's clipboard
+        // on its GUI thread, as it reads its own paste), and the X server
+        // copies a few megabytes in a millisecond or two.
+        int chunkBytes = 4 * 1024 * 1024;
         // A reader that takes no chunk for this long is given up.
         int transferTimeoutMs = 5000;
         // How long the end waits for the clipboard manager to answer, or,

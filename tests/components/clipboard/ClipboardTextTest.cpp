@@ -72,21 +72,23 @@ protected:
         if (display_.name().isEmpty()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps.sh)";
         if (!test::haveXclip()) GTEST_SKIP() << "xclip is not installed (tools/install-deps.sh)";
         ASSERT_TRUE(folder_.isValid());
-        QFile file(folder_.filePath(QStringLiteral("copy.txt")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(text_), text_.size());
-        file.close();
     }
-    std::unique_ptr<CopyingApplication> copy() {
-        auto application = std::make_unique<CopyingApplication>(display_, folder_,
-                                                                folder_.filePath(QStringLiteral("copy.txt")));
+    // The application, once it has copied `text` (text_ unless given).
+    std::unique_ptr<CopyingApplication> copy(const QByteArray& text = {}) {
+        const QString path = folder_.filePath(QStringLiteral("copy.txt"));
+        QFile file(path);
+        const QByteArray& copied = text.isEmpty() ? text_ : text;
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(copied) == copied.size() && file.flush());
+        file.close();
+        auto application = std::make_unique<CopyingApplication>(display_, folder_, path);
         EXPECT_TRUE(application->tells("copied"));
         return application;
     }
 
     test::TestDisplay display_;
     QTemporaryDir folder_;
-    const QByteArray text_ = tableText(3 * kSelfServedClipboardBytes);
+    // Sent in several chunks.
+    const QByteArray text_ = tableText(10 * kSelfServedClipboardBytes);
 };
 
 TEST_F(ClipboardTextTest, OtherProgramsReadALargeCopyInEveryTextTargetWhileTheWindowIsBusy) {
@@ -124,12 +126,15 @@ TEST_F(ClipboardTextTest, APasteInTheApplicationReadsALargeCopy) {
 }
 
 TEST_F(ClipboardTextTest, QuitAfterALargeCopyHandsItToTheClipboardManager) {
+    // Larger than one request the X server takes (16 MB with BIG-REQUESTS):
+    // Qt hands its own clipboard over at its end in one request at most.
+    const QByteArray text = tableText(20 * kSelfServedClipboardBytes);
     test::TestClipboardManager manager(display_);
-    auto application = copy();
+    auto application = copy(text);
     application->command("quit");
     EXPECT_TRUE(application->endsWell());
     EXPECT_TRUE(manager.asked());
-    EXPECT_TRUE(manager.saved() == text_);
+    EXPECT_TRUE(manager.saved() == text);
 }
 
 TEST_F(ClipboardTextTest, QuitWhileAnotherProgramReadsALargeCopyEnds) {

@@ -80,6 +80,8 @@ protected:
         XSelectionServer::Options options;
         options.display = display_.std();
         options.transferTimeoutMs = transferTimeoutMs;
+        // Many chunks for a text of a few megabytes.
+        options.chunkBytes = 64 * 1024;
         return XSelectionServer::start(options);
     }
     // Waits (20 s at most) until the server holds what `done` asks for.
