@@ -8,7 +8,10 @@
 #ifdef QUORVANE_X_SELECTION
 #include "components/clipboard/XSelectionServer.h"
 
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
 #include <memory>
+#include <xcb/xcb.h>
 #endif
 
 namespace quorvane {
@@ -29,17 +32,49 @@ private:
     std::unique_ptr<XSelectionServer> server_;
 };
 
+// Whether Qt's own X connection sees `window` own the clipboard: the server
+// connects to $DISPLAY, and Qt may have been given another display.
+bool qtSeesOwner(quint32 window) {
+#if QT_CONFIG(xcb)
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return false;
+    constexpr char kClipboard[] = "CLIPBOARD";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, sizeof kClipboard - 1, kClipboard), nullptr);
+    xcb_get_selection_owner_reply_t* owner =
+        atom ? xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom),
+                                             nullptr)
+             : nullptr;
+    const bool seen = owner && owner->owner == window;
+    std::free(owner);
+    std::free(atom);
+    return seen;
+#else
+    Q_UNUSED(window);
+    return false;
+#endif
+}
+
 bool servedBySelectionServer(const QByteArray& utf8) {
     if (utf8.size() < kSelfServedClipboardBytes || QGuiApplication::platformName() != QStringLiteral("xcb"))
         return false;
     static QPointer<SelectionServerHolder> holder;
+    static bool otherDisplay = false;
+    if (otherDisplay) return false;
+    const bool started = !holder;
     if (!holder) {
-        // Qt's xcb platform connects to $DISPLAY as well.
         std::unique_ptr<XSelectionServer> server = XSelectionServer::start({});
         if (!server) return false;
         holder = new SelectionServerHolder(std::move(server), QCoreApplication::instance());
     }
-    return holder->server().own(utf8);
+    if (!holder->server().own(utf8)) return false;
+    if (started && !qtSeesOwner(holder->server().window())) {
+        otherDisplay = true;
+        delete holder;
+        return false;
+    }
+    return true;
 }
 #else
 bool servedBySelectionServer(const QByteArray&) {

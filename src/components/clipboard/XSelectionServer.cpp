@@ -56,6 +56,10 @@ XSelectionServer::Held XSelectionServer::held() const {
     return worker_->held();
 }
 
+quint32 XSelectionServer::window() const {
+    return worker_->window_;
+}
+
 XSelectionServer::Worker::Worker(const Options& options)
     : options_(options) {}
 

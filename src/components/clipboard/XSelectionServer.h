@@ -67,6 +67,8 @@ public:
     // dropped, and the selection left alone). Any one thread.
     bool own(const QByteArray& utf8);
     Held held() const;
+    // The window that owns the selection for this server.
+    quint32 window() const;
 
     class Worker;
 

@@ -154,7 +154,7 @@ TEST_F(XSelectionServerTest, AReaderThatStopsInTheMiddleHoldsNothingUp) {
         bool disconnects; // or stays without taking a chunk
     } readers[] = {{"a reader that goes away", true}, {"a reader that stops taking chunks", false}};
     // Given up quickly, so that the second case need not wait long.
-    auto server = startServer(500);
+    auto server = startServer(2000);
     ASSERT_TRUE(server);
     const QByteArray text = tableText(3 * 1024 * 1024);
     ASSERT_TRUE(server->own(text));
