@@ -150,6 +150,19 @@ private:
     xcb_window_t window_ = XCB_NONE;
 };
 
+// The bytes of `property` on the reader's window.
+inline QByteArray propertyBytes(XClient& reader, xcb_atom_t property) {
+    xcb_connection_t* c = reader.connection();
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, reader.window(), property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 20), nullptr);
+    QByteArray bytes;
+    if (reply)
+        bytes = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply));
+    std::free(reply);
+    return bytes;
+}
+
 // Asks for the clipboard's UTF8_STRING and reads only the answer's type:
 // "INCR" for a chunked transfer, which it then never takes.
 inline QByteArray askAndStop(XClient& reader) {

@@ -134,6 +134,37 @@ TEST_F(XSelectionServerTest, TargetsNameEveryTextTargetAndMultipleAndTimestamp) 
                            QStringLiteral("text/plain"), QStringLiteral("text/plain;charset=utf-8")}));
 }
 
+TEST_F(XSelectionServerTest, MultipleAnswersEachPairAndNamesNoneForATargetItDoesNotHave) {
+    auto server = startServer();
+    ASSERT_TRUE(server);
+    const QByteArray text = tableText(100);
+    ASSERT_TRUE(server->own(text));
+    test::XClient reader(display_.std());
+    ASSERT_TRUE(reader.connected());
+    xcb_connection_t* c = reader.connection();
+    const xcb_atom_t list = test::internAtom(c, "PAIRS");
+    const xcb_atom_t pairs[] = {
+        test::internAtom(c, "UTF8_STRING"), test::internAtom(c, "AS_UTF8"),   XCB_ATOM_STRING,
+        test::internAtom(c, "AS_LATIN1"),   test::internAtom(c, "image/png"), test::internAtom(c, "AS_PNG")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, reader.window(), list, test::internAtom(c, "ATOM_PAIR"), 32,
+                        std::size(pairs), pairs);
+    xcb_convert_selection(c, reader.window(), test::internAtom(c, "CLIPBOARD"),
+                          test::internAtom(c, "MULTIPLE"), list, XCB_CURRENT_TIME);
+    xcb_flush(c);
+    const auto notify = reader.next(XCB_SELECTION_NOTIFY, 10000);
+    ASSERT_TRUE(notify);
+    EXPECT_EQ(reinterpret_cast<const xcb_selection_notify_event_t*>(notify.get())->property, list);
+    xcb_atom_t answered[std::size(pairs)] = {};
+    const QByteArray answer = test::propertyBytes(reader, list);
+    ASSERT_EQ(answer.size(), static_cast<qsizetype>(sizeof answered));
+    std::memcpy(answered, answer.constData(), sizeof answered);
+    EXPECT_EQ(answered[1], pairs[1]);
+    EXPECT_EQ(answered[3], pairs[3]);
+    EXPECT_EQ(answered[5], static_cast<xcb_atom_t>(XCB_NONE));
+    EXPECT_EQ(test::propertyBytes(reader, pairs[1]), text);
+    EXPECT_EQ(test::propertyBytes(reader, pairs[3]), latin1Of(text));
+}
+
 TEST_F(XSelectionServerTest, AnotherOwnerTakingTheClipboardFreesTheText) {
     auto server = startServer();
     ASSERT_TRUE(server);
