@@ -1136,8 +1136,10 @@ int runSelect(const QString& log, int pastes, const QString& target, bool asByte
         pasteElsewhere(screen.constData(), w.window, pastes, target);
         if (asBytes) {
             // For comparison: the same text handed to Qt's clipboard as UTF-8
-            // bytes, which Qt serves on the GUI thread.
-            const QByteArray utf8 = QApplication::clipboard()->text().toUtf8();
+            // bytes, which Qt serves on the GUI thread. Made anew from the
+            // table: a paste in the application reads the copy through the
+            // X server, where Qt may give up on a loaded machine.
+            const QByteArray utf8 = tsvForRows(*c.shownSource(), c.selectedShownRows()).toUtf8();
             auto* data = new QMimeData;
             data->setData(QStringLiteral("text/plain"), utf8);
             data->setData(QStringLiteral("text/plain;charset=utf-8"), utf8);

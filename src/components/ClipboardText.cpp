@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QPointer>
 
-#ifdef QUORVANE_X_SELECTION
+#ifdef QUORVANE_HAVE_XCB
 #include "components/clipboard/XSelectionServer.h"
 
 #include <QtGui/qguiapplication_platform.h>
@@ -18,7 +18,7 @@ namespace quorvane {
 
 namespace {
 
-#ifdef QUORVANE_X_SELECTION
+#ifdef QUORVANE_HAVE_XCB
 // The process's selection server, started on the first large copy and
 // ended with the application, which hands its text to a clipboard manager.
 class SelectionServerHolder : public QObject {

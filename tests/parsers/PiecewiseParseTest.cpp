@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 
 using namespace quorvane;
@@ -130,6 +132,36 @@ TEST_P(PiecewiseParse, GivesExactlyWhatOneThreadGives) {
 
 INSTANTIATE_TEST_SUITE_P(LargeLogs, PiecewiseParse, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A crashed server's log: zero blocks wherever they fall, of every length
+// from one NUL to a 4 KB page, so that pieces start among the lines a run
+// cut, right after them, and on a line a run cut short. The pieces still
+// parse at once and give exactly what one thread gives.
+TEST_P(PiecewiseParse, ACrashedLogGivesInPiecesWhatOneThreadGives) {
+    const PiecewiseCase& c = GetParam();
+    std::string text = largeLog(c, 200 * 1024 + 777);
+    const std::size_t lengths[] = {1, 3, 16, 47, 600, 4096};
+    std::size_t k = 0;
+    for (std::size_t at = 1500; at + 4096 < text.size(); at += 2311 + 97 * (k % 7), ++k)
+        std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(at), lengths[k % std::size(lengths)], '\0');
+
+    LogParserTable oneThread = builtinLogParsers();
+    oneThread.recordStartsAtTimestamp = {};
+    oneThread.readSliceBytes = std::int64_t{1} << 40;
+    LogParserTable pieces = builtinLogParsers();
+    pieces.minPieceBytes = 4 * 1024;
+    const QString name = QString::fromLatin1(c.filename);
+    const std::string expected = dump(parseLogBytes(name, text, oneThread));
+    const ParseOutcome outcome = parseLogBytes(name, text, pieces);
+    ASSERT_TRUE(std::holds_alternative<ParseResult>(outcome));
+    if (c.type == LogType::event || c.type == LogType::access || c.type == LogType::stats) {
+        EXPECT_GT(std::get<ParseResult>(outcome).entries->chunkCount(), 1u) << "parsed in pieces";
+    }
+    const std::string got = dump(outcome);
+    const auto firstDiff = std::mismatch(got.begin(), got.end(), expected.begin(), expected.end());
+    EXPECT_TRUE(got == expected) << "differs at byte " << (firstDiff.first - got.begin()) << ": "
+                                 << std::string(firstDiff.first, got.end()).substr(0, 300);
+}
 
 TEST(RecordPieceStarts, CutsOnlyBeforeRecordLinesNearTheBoundaries) {
     struct Case {

@@ -1,6 +1,7 @@
 #include "components/print/PrintJob.h"
 
 #include "components/OutsideText.h"
+#include "components/ProgressExits.h"
 #include "components/print/PrintRenderer.h"
 #include "model/settings/SettingsFile.h"
 #include "model/work/LargeMemory.h"
@@ -333,6 +334,7 @@ void PrintJob::showProgress(const QString& label, bool atOnce) {
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);
     connect(progress_, &QProgressDialog::canceled, this, [this] { cancel(); });
+    letQuitAndCloseThrough(progress_);
     progressDue_ = QDateTime::currentMSecsSinceEpoch() + (atOnce ? 0 : kProgressDelayMs);
     if (atOnce) progress_->show();
 }

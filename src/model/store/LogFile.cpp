@@ -185,14 +185,10 @@ ParsedPieces parseText(ParseFn parser, const LogParserTable& parsers, std::strin
                        const NulLines& nul) {
     // More pieces than threads: a slow piece holds up nobody.
     constexpr std::size_t kMinPieces = 32;
-    // A text NUL runs cut parses as one piece: what a run left out reaches
-    // over the lines after it, which a piece start would cut.
-    const bool nulCut = !nul.broken.empty() || !nul.cutEnds.empty();
-    const std::size_t wanted =
-        parsers.recordStartsAtTimestamp[index(type)] && parallelWorkers() > 1 && !nulCut
-            ? std::min(std::max(kMinPieces, parallelWorkers()),
-                       text.size() / std::max<std::size_t>(parsers.minPieceBytes, 1))
-            : 1;
+    const std::size_t wanted = parsers.recordStartsAtTimestamp[index(type)] && parallelWorkers() > 1
+                                   ? std::min(std::max(kMinPieces, parallelWorkers()),
+                                              text.size() / std::max<std::size_t>(parsers.minPieceBytes, 1))
+                                   : 1;
     const std::vector<std::size_t> starts =
         wanted > 1 ? recordPieceStarts(text, wanted) : std::vector<std::size_t>{0};
     const bool ownTexts = keepsOnlyTimestampText(type);
@@ -248,12 +244,15 @@ ParsedPieces parseText(ParseFn parser, const LogParserTable& parsers, std::strin
         }
     });
 
+    // As in one go: the fragments a NUL run left out first, then what the
+    // parser reported, each in file order.
+    for (std::size_t k = 0; k < n; ++k)
+        out.diagnostics.insert(out.diagnostics.end(), std::make_move_iterator(fragments[k].begin()),
+                               std::make_move_iterator(fragments[k].end()));
     out.rows.reserve(n);
     for (std::size_t k = 0; k < n; ++k) {
         if (parts[k].rows.index() != index(type)) return ParsedPieces{};
         out.rows.push_back(std::move(parts[k].rows));
-        out.diagnostics.insert(out.diagnostics.end(), std::make_move_iterator(fragments[k].begin()),
-                               std::make_move_iterator(fragments[k].end()));
         out.diagnostics.insert(out.diagnostics.end(), std::make_move_iterator(parts[k].diagnostics.begin()),
                                std::make_move_iterator(parts[k].diagnostics.end()));
         if (arenas[k]) owners.push_back(std::move(arenas[k]));

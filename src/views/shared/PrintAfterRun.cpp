@@ -1,5 +1,7 @@
 #include "views/shared/PrintAfterRun.h"
 
+#include "components/ProgressExits.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QProgressDialog>
@@ -66,6 +68,7 @@ void PrintAfterRun::request() {
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);
     connect(progress_, &QProgressDialog::canceled, this, &PrintAfterRun::cancel);
+    letQuitAndCloseThrough(progress_);
     progress_->show();
 }
 

@@ -3,7 +3,7 @@
 // keeps its GUI thread waiting for the next command, so whatever reads the
 // clipboard meanwhile is served without it.
 
-#ifdef QUORVANE_X_SELECTION
+#ifdef QUORVANE_HAVE_XCB
 
 #include "components/ClipboardText.h"
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-#ifdef QUORVANE_X_SELECTION
+#ifdef QUORVANE_HAVE_XCB
 #include "components/clipboard/XClients.h"
 #include "components/clipboard/XSelectionServer.h"
 
@@ -56,7 +56,7 @@ TEST(Latin1TextTest, ValidTextReadsAsQtConvertsIt) {
     EXPECT_EQ(latin1FromUtf8(text.toUtf8()), text.toLatin1());
 }
 
-#ifdef QUORVANE_X_SELECTION
+#ifdef QUORVANE_HAVE_XCB
 
 // Rows of a table copy with Latin-1 and other characters, at least `bytes` long.
 QByteArray tableText(qsizetype bytes) {

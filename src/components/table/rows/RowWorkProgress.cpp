@@ -1,6 +1,7 @@
 #include "components/table/rows/RowWorkProgress.h"
 
-#include <QAction>
+#include "components/ProgressExits.h"
+
 #include <QCoreApplication>
 #include <QProgressDialog>
 #include <QTimer>
@@ -26,12 +27,9 @@ RowWorkProgress::RowWorkProgress(QWidget* parent, QObject* owner, const QString&
     dialog_->setWindowModality(Qt::WindowModal);
     connect(dialog_, &QProgressDialog::canceled, this,
             [counters = counters_] { counters->cancelled = true; });
-    // The dialog holds the window, and with it the window's shortcuts: its
-    // Quit is handed to the dialog, so that the key quits from here too. A
-    // quit stops the work; the process need not wait for it.
-    if (parent)
-        for (QAction* action : parent->window()->findChildren<QAction*>())
-            if (action->menuRole() == QAction::QuitRole) dialog_->addAction(action);
+    // A quit or a close of the window stops the work; the process need not
+    // wait for it.
+    letQuitAndCloseThrough(dialog_);
     connect(qApp, &QCoreApplication::aboutToQuit, this,
             [counters = counters_] { counters->cancelled = true; });
     dialog_->setValue(0);
