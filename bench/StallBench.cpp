@@ -46,7 +46,7 @@
 //                                    window resized to 1000 px and back, each
 //                                    session type's chip clicked twice (hidden
 //                                    and shown again, or shown and hidden)
-//   stall_bench --select LOG [--paste N [--target T] [--as-string]]
+//   stall_bench --select LOG [--paste N [--target T] [--as-bytes] [--as-string]]
 //                                    loads a log with "All" dates, opens its
 //                                    screen (and its closed sections that
 //                                    hold a table), clicks the first row of its
@@ -59,6 +59,11 @@
 //                                    manager does (`xclip -o -selection
 //                                    clipboard -t T`, T UTF8_STRING unless
 //                                    given; under Xvfb with QT_QPA_PLATFORM=xcb);
+//                                    a large copy is served by the
+//                                    application's own selection server there;
+//                                    --as-bytes then hands the same text to
+//                                    Qt's clipboard as UTF-8 bytes and reads
+//                                    it N times again, for comparison;
 //                                    --as-string then hands the same text to
 //                                    the clipboard as a string and reads it N
 //                                    times again, for comparison
@@ -129,6 +134,7 @@
 #include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QListView>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -162,7 +168,7 @@ constexpr const char* kUsage =
     "       stall_bench --print correlation|timeline [--keep FILE.pdf] [--dialog S] LOG...\n"
     "       stall_bench --access-clients N...\n"
     "       stall_bench --timeline LOG...\n"
-    "       stall_bench --select LOG [--paste N [--target T] [--as-string]]\n"
+    "       stall_bench --select LOG [--paste N [--target T] [--as-bytes] [--as-string]]\n"
     "       stall_bench --quit-load [--after MS] LOG...\n"
     "       stall_bench --quit-analysis|--quit-print SCREEN [--after MS] LOG...\n"
     "Loads N one-line Event logs (written into DIR, or a temporary folder) through the chooser\n"
@@ -176,7 +182,8 @@ constexpr const char* kUsage =
     "or selects every row of the largest table of LOG's screen (a click on the first row,\n"
     "a Shift-click on the last row of the last page) and copies them (Ctrl+C), then has xclip\n"
     "read the clipboard N times as another program (target T, UTF8_STRING unless given; the\n"
-    "xcb platform under Xvfb), and with --as-string N times more with the same text handed to\n"
+    "xcb platform under Xvfb), with --as-bytes N times more with the same text handed to Qt's\n"
+    "clipboard as UTF-8 bytes, and with --as-string N times more with the same text handed to\n"
     "the clipboard as a string, or quits the\n"
     "application (File > Quit) MS ms (default 1000) into the load of LOG... and times until it\n"
     "and every worker are gone, or into a screen's analysis or its print to a PDF file (SCREEN:\n"
@@ -1055,7 +1062,7 @@ void pasteElsewhere(const char* screen, QWidget* window, int count, const QStrin
     }
 }
 
-int runSelect(const QString& log, int pastes, const QString& target, bool asString) {
+int runSelect(const QString& log, int pastes, const QString& target, bool asBytes, bool asString) {
     Window w;
     if (!w.loadAllDates({log})) return 1;
     // The screen of the log loaded.
@@ -1103,8 +1110,11 @@ int runSelect(const QString& log, int pastes, const QString& target, bool asStri
         [&] { QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowCentre(last)); },
         [&] { return c.selectionCount() == c.shownCount(); }, selected);
     QApplication::clipboard()->clear();
+    // The table tells when its copy is on the clipboard; on X11 the
+    // clipboard's own change signal comes through the X server, for the clear
+    // just made too, and may come first.
     bool copied = false;
-    QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, [&] { copied = true; });
+    QObject::connect(table, &DataTableViewBase::copyFinished, [&](bool done) { copied = done; });
     const double before = rssMb();
     StallProbe memory;
     memory.start();
@@ -1124,6 +1134,19 @@ int runSelect(const QString& log, int pastes, const QString& target, bool asStri
                 memory.peakRssMb(), memory.peakRssMb() - before);
     if (pastes > 0) {
         pasteElsewhere(screen.constData(), w.window, pastes, target);
+        if (asBytes) {
+            // For comparison: the same text handed to Qt's clipboard as UTF-8
+            // bytes, which Qt serves on the GUI thread. Made anew from the
+            // table: a paste in the application reads the copy through the
+            // X server, where Qt may give up on a loaded machine.
+            const QByteArray utf8 = tsvForRows(*c.shownSource(), c.selectedShownRows()).toUtf8();
+            auto* data = new QMimeData;
+            data->setData(QStringLiteral("text/plain"), utf8);
+            data->setData(QStringLiteral("text/plain;charset=utf-8"), utf8);
+            QApplication::clipboard()->setMimeData(data);
+            std::puts("the same text handed to Qt's clipboard as UTF-8 bytes (QClipboard::setMimeData):");
+            pasteElsewhere(screen.constData(), w.window, pastes, target);
+        }
         if (asString) {
             // For comparison: the same text handed over as a string, which Qt
             // encodes anew for each reader.
@@ -1301,6 +1324,7 @@ int main(int argc, char** argv) {
         int pastes = 0;
         QString target = QStringLiteral("UTF8_STRING");
         bool asString = false;
+        bool asBytes = false;
         for (int i = 3; i < argc; ++i) {
             if (std::strcmp(argv[i], "--paste") == 0 && i + 1 < argc)
                 pastes = std::max(0, std::atoi(argv[++i]));
@@ -1308,8 +1332,10 @@ int main(int argc, char** argv) {
                 target = QString::fromLocal8Bit(argv[++i]);
             else if (std::strcmp(argv[i], "--as-string") == 0)
                 asString = true;
+            else if (std::strcmp(argv[i], "--as-bytes") == 0)
+                asBytes = true;
         }
-        return runSelect(QString::fromLocal8Bit(argv[2]), pastes, target, asString);
+        return runSelect(QString::fromLocal8Bit(argv[2]), pastes, target, asBytes, asString);
     }
     // The logs from argv[first] on, and the time given with --after (1000 ms unless given).
     const auto logsAndAfter = [&](int first) {

@@ -15,7 +15,8 @@ packages=(
   # Qt 6 and friends
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools qtkeychain-qt6-dev libgl-dev libvulkan-dev qt6-qpa-plugins
-  # a progress dialog reads the X window manager's close request itself
+  # a progress dialog reads the X window manager's close request itself, and the
+  # application serves a large clipboard text on X11 itself
   libxcb1-dev
   # ICU, which Qt collates with: the data table makes its sort keys with it directly
   libicu-dev
@@ -35,7 +36,7 @@ packages=(
   xdotool
   # the screen walk brings up the loopback of its own network namespace
   iproute2
-  # stall_bench reads the clipboard as another program does
+  # stall_bench and the clipboard tests read the clipboard as another program does
   xclip
   # TLS: the network layer's backend, and the certificates of the Admin API emulator
   libssl3 openssl
