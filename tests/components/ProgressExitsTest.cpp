@@ -69,8 +69,9 @@ bool closeAsTheWindowManagerDoes(QWidget& window) {
 // The progress shown over `window`.
 QProgressDialog* shownProgress(const QWidget& window) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QProgressDialog*>(w);
-            dialog && dialog->isVisible() && dialog->parentWidget() && dialog->parentWidget()->window() == &window)
+        if (auto* dialog = qobject_cast<QProgressDialog*>(w); dialog && dialog->isVisible() &&
+                                                              dialog->parentWidget() &&
+                                                              dialog->parentWidget()->window() == &window)
             return dialog;
     return nullptr;
 }
