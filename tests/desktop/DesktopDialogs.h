@@ -109,10 +109,10 @@ private:
                 ? QStringList{QStringLiteral("--class"), QLatin1Char('^') + program + QLatin1Char('$')}
                 : QStringList{QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')};
         QString windows;
-        if (!xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--sync"),
-                                 QStringLiteral("--onlyvisible")} +
-                         search,
-                     &windows))
+        if (!searchAgainAfterXErrors(QStringList{QStringLiteral("search"), QStringLiteral("--sync"),
+                                                 QStringLiteral("--onlyvisible")} +
+                                         search,
+                                     &windows))
             return;
         const QString window = windows.split(u'\n').constLast();
         // Keys sent before the dialog has the keyboard are lost: the answer
@@ -124,11 +124,25 @@ private:
             if (!sendAnswer(path)) return;
             for (int i = 0; i < 30 && !answered_; ++i) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                answered_ =
-                    !xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + search);
+                answered_ = !searchAgainAfterXErrors(
+                    QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + search);
             }
         }
         if (!answered_) error_ = QStringLiteral("the dialog stayed open");
+    }
+
+    // A window that goes while xdotool's search looks at it (the menu that
+    // opened the dialog, closing) ends the search with an X error, which
+    // says nothing of the dialog: the search is made again.
+    bool searchAgainAfterXErrors(const QStringList& arguments, QString* output = nullptr) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (xdotool(arguments, output)) {
+                error_.clear();
+                return true;
+            }
+            if (!error_.contains(QStringLiteral("X Error"))) return false;
+        }
+        return false;
     }
 
     bool sendAnswer(const QString& path) {

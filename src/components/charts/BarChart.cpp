@@ -93,14 +93,26 @@ BarChart::Geometry BarChart::layout(const QRectF& rect, const ChartContext& cont
         for (const auto& p : g.points)
             widest = std::max(widest, metrics.horizontalAdvance(elidableStart(p.label, rect.width())));
         g.categoryLabelWidth = std::min(widest, rect.width() * categoryLabelShare);
-        const double left = rect.left() + g.categoryLabelWidth + 8;
         const double right = rect.right() - 12;
-        g.plot = QRectF(QPointF(left, rect.top() + 4),
-                        QPointF(std::max(left + 1, right), rect.bottom() - labelHeight - 8));
-        const int target = std::clamp(static_cast<int>(g.plot.width() / 90), 2, 8);
-        const auto [ticks, labels] =
-            valueTicksFor(g.points, target, !xValueFormatter && !xAxisLabeler,
-                          [this](const auto& values) { return valueAxisLabels(values); });
+        const auto valueAxis = [&](double left) {
+            g.plot = QRectF(QPointF(left, rect.top() + 4),
+                            QPointF(std::max(left + 1, right), rect.bottom() - labelHeight - 8));
+            const int target = std::clamp(static_cast<int>(g.plot.width() / 90), 2, 8);
+            return valueTicksFor(g.points, target, !xValueFormatter && !xAxisLabeler,
+                                 [this](const auto& values) { return valueAxisLabels(values); });
+        };
+        const double left = rect.left() + g.categoryLabelWidth + 8;
+        auto axis = valueAxis(left);
+        // The first value's label stands centred under the plot's left edge:
+        // where no category labels lie beside it (no rows), the plot starts
+        // far enough in that the label is drawn whole ("0 µs", not "µs").
+        if (!axis.ticks.values.empty() && !axis.labels.empty()) {
+            const LinearScale first{axis.ticks.lower, axis.ticks.upper, g.plot.left(), g.plot.right()};
+            const double labelLeft =
+                first.map(axis.ticks.values.front()) - metrics.horizontalAdvance(axis.labels.front()) / 2;
+            if (labelLeft < rect.left()) axis = valueAxis(left + rect.left() - labelLeft);
+        }
+        const auto& [ticks, labels] = axis;
         const LinearScale x{ticks.lower, ticks.upper, g.plot.left(), g.plot.right()};
         for (std::size_t i = 0; i < ticks.values.size(); ++i)
             g.valueTicks.push_back({x.map(ticks.values[i]), labels[i]});

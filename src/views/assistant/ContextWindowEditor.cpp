@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -104,10 +106,10 @@ ContextWindowEditor::ContextWindowEditor(AIAssistantState& assistant, QWidget* p
     fieldRow->addStretch(1);
     field_ = new QLineEdit;
     field_->setObjectName(QStringLiteral("contextField"));
-    field_->setFixedWidth(72);
     field_->setAlignment(Qt::AlignRight);
     QFont fieldFont = textStyleFont(TextStyle::callout);
     field_->setFont(fieldFont);
+    fitFieldWidth();
     field_->installEventFilter(this);
     fieldRow->addWidget(field_);
     fieldRow->addWidget(tertiaryLabel(tr("tokens"), TextStyle::caption2));
@@ -119,6 +121,7 @@ ContextWindowEditor::ContextWindowEditor(AIAssistantState& assistant, QWidget* p
     column->addLayout(fieldRow);
 
     connect(field_, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    connect(field_, &QLineEdit::textChanged, this, &ContextWindowEditor::fitFieldWidth);
     connect(field_, &QLineEdit::returnPressed, this, &ContextWindowEditor::commit);
     connect(reset_, &QPushButton::clicked, this, &ContextWindowEditor::reset);
     for (auto signal : {&AIAssistantState::selectedModelNameChanged,
@@ -150,6 +153,29 @@ bool ContextWindowEditor::eventFilter(QObject* watched, QEvent* event) {
     // the detected number rather than pinning it as an override.
     if (watched == field_ && event->type() == QEvent::FocusOut && edited_) commit();
     return QWidget::eventFilter(watched, event);
+}
+
+// As wide as the number it holds, and at least as a window of six digits,
+// grouped as the locale groups it, in the field's font: "1,048,576" shows
+// whole at every size, and a common window takes no more room than it needs.
+void ContextWindowEditor::fitFieldWidth() {
+    const QFontMetrics metrics(field_->font());
+    const int textWidth = std::max(metrics.horizontalAdvance(formatDecimal(kNarrowestWindow)),
+                                   metrics.horizontalAdvance(field_->text()));
+    QStyleOptionFrame option;
+    option.initFrom(field_);
+    option.lineWidth = field_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field_);
+    const QMargins margins = field_->textMargins();
+    // The line edit's own margin (2 px a side) and its cursor beside the text.
+    const QSize text(textWidth + 4 + margins.left() + margins.right() + 1,
+                     metrics.height() + margins.top() + margins.bottom());
+    field_->setFixedWidth(
+        field_->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, field_).width());
+}
+
+void ContextWindowEditor::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitFieldWidth();
 }
 
 void ContextWindowEditor::syncText() {

@@ -38,8 +38,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The field is never narrower than this number of tokens, grouped.
+    static constexpr std::int64_t kNarrowestWindow = 999'999;
+
+    void fitFieldWidth();
     void syncText();
     void refreshBadge();
 

@@ -191,6 +191,40 @@ TEST(ChartRender, AVeryLongNameShowsItsStartCut) {
     }
 }
 
+// Lying bars with no rows yet (a screen whose date window holds none) still
+// show their value axis; its first label, centred under the plot's left
+// edge, is drawn whole within the chart: "0 µs", never "µs" cut at the edge.
+TEST(ChartRender, LyingBarsWithoutRowsDrawTheirFirstAxisLabelWithinTheChart) {
+    const std::vector<std::pair<const char*, std::function<std::vector<QString>(const std::vector<double>&)>>>
+        labelers = {{"durations",
+                     [](const std::vector<double>& ticks) {
+                         std::vector<QString> labels;
+                         for (double t : ticks)
+                             labels.push_back(QString::number(t) + u" \u00B5s"_s);
+                         return labels;
+                     }},
+                    {"counts", nullptr}};
+    for (const auto& [name, labeler] : labelers) {
+        SCOPED_TRACE(name);
+        BarChart chart;
+        chart.orientation = BarOrientation::horizontal;
+        chart.xAxisLabeler = labeler;
+        for (const int width : {300, 640, 1200}) {
+            SCOPED_TRACE(width);
+            // The chart's rect with a blank band either side, where nothing may be drawn.
+            constexpr int kBand = 100;
+            QImage image(width + 2 * kBand, 120, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            chart.paint(painter, QRectF(kBand, 0, width, 120), ChartContext::forExport());
+            painter.end();
+            EXPECT_EQ(inkIn(image, QRect(0, 0, kBand - 1, 120)), 0);
+            EXPECT_EQ(inkIn(image, QRect(kBand + width + 1, 0, kBand - 1, 120)), 0);
+            EXPECT_GT(inkIn(image, QRect(kBand, 0, width, 120)), 0); // the axis and its labels
+        }
+    }
+}
+
 TEST(ChartRender, EmptyChartsStillExport) {
     const std::vector<std::shared_ptr<const Chart>> empties = {
         std::make_shared<BarChart>(), std::make_shared<PieChart>(), std::make_shared<StackedBarChart>(),

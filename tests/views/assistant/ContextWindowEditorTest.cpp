@@ -3,15 +3,18 @@
 #include "ModelEmulator.h"
 #include "ai/AIAssistantState.h"
 #include "ai/AssistantSettings.h"
+#include "model/Formatting.h"
 #include "support/AssistantTestSettings.h"
 #include "support/Eventually.h"
 #include "support/LocalHttpServer.h"
 #include "support/ScreenTestSupport.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -150,6 +153,39 @@ TEST_F(ContextWindowEditorTest, WithoutAModelNothingIsStored) {
     EXPECT_EQ(field->text(), QStringLiteral("4,096"));
     // Nothing said it: the 4,096 tokens assumed are a guess.
     EXPECT_EQ(badge(), QStringLiteral("Guess"));
+}
+
+// A window of a million tokens and more, typed at the desktop's font sizes,
+// shows whole: the cursor goes from the number's first character to past its
+// last without the text scrolling under it.
+TEST_F(ContextWindowEditorTest, AWindowOfMillionsShowsWholeAtEveryFontSize) {
+    const QFont systemFont = QApplication::font();
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(systemFont); });
+    for (const double points : {9.0, 11.0, 13.0}) {
+        QFont font = systemFont;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        editor = std::make_unique<ContextWindowEditor>(*assistant);
+        editor->show();
+        field = editor->findChild<QLineEdit*>(QStringLiteral("contextField"));
+        if (points == 9.0) discover();
+        for (const QString& typed : {u"1048576"_s, u"10000000"_s}) {
+            type(typed);
+            QTest::keyClick(field, Qt::Key_Return);
+            EXPECT_EVENTUALLY_EQ(field->text(), formatDecimal(typed.toLongLong()));
+            // The field scrolls its text as it paints.
+            QTest::keyClick(field, Qt::Key_Home);
+            field->repaint();
+            const int first = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+            QTest::keyClick(field, Qt::Key_End);
+            field->repaint();
+            const int past = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+            EXPECT_GE(past - first, field->fontMetrics().horizontalAdvance(field->text()))
+                << points << " pt: " << field->text().toStdString() << " scrolled in a field of "
+                << field->width() << " px";
+        }
+        editor->reset();
+    }
 }
 
 } // namespace
