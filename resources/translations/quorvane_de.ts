@@ -648,12 +648,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/table/CSVExport.cpp" line="+189"/>
+        <location filename="../../src/components/table/rows/CSVExport.cpp" line="+192"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-163"/>
         <location line="+123"/>
         <source>Export CSV</source>
         <translation>CSV exportieren</translation>
@@ -669,7 +669,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>%1 Zeilen werden exportiert...</translation>
     </message>
     <message>
-        <location filename="../../src/components/table/RowWorkProgress.cpp" line="+20"/>
+        <location filename="../../src/components/table/rows/RowWorkProgress.cpp" line="+22"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -715,7 +715,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+372"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+370"/>
         <source>You</source>
         <translation>Sie</translation>
     </message>
@@ -3736,7 +3736,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+210"/>
+        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+208"/>
         <source>1 incident</source>
         <translation>1 Vorfall</translation>
     </message>
@@ -4443,7 +4443,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+201"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+119"/>
+        <source>NUL bytes stood over the rest of this line where text may have been: it begins as an entry&apos;s timestamp but opens no entry, and the entry before it does not go on in it. It was left out.</source>
+        <translation>Über dem Rest dieser Zeile standen NUL-Bytes, wo Text gewesen sein kann: Sie beginnt wie der Zeitstempel eines Eintrags, beginnt aber keinen Eintrag, und der Eintrag vor ihr setzt sich in ihr nicht fort. Sie wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <location line="+219"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Die Datei ist UTF-16, und Bytes in dieser Zeile sind kein UTF-16-Text (ein Surrogat ohne Partner oder ein einzelnes letztes Byte); jedes wurde durch � ersetzt</translation>
     </message>
@@ -4468,7 +4473,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Bytes zwischen zwei Teilen der Datei in dieser Zeile waren kein Text (NUL-Bytes oder eine Byte-Order-Markierung); sie wurden ausgelassen</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+180"/>
         <source>Error reading file: </source>
         <translation>Fehler beim Lesen der Datei: </translation>
     </message>
@@ -4534,7 +4539,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+104"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Die Datei hat sich beim Lesen geändert; geladen wurde nur, was sie zu Beginn des Lesens enthielt. Laden Sie sie erneut für den Rest.</translation>
     </message>
@@ -4544,29 +4549,27 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Keine reguläre Datei</translation>
     </message>
     <message>
+        <location filename="../../src/model/store/LogFile.cpp" line="-48"/>
         <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
         <translation>Eine Folge von NUL-Bytes (%1 Bytes) steht in Zeile %2 der Datei, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Der Text danach wurde getrennt vom Text davor gelesen; wo er keinen Eintrag beginnt, wurde er ausgelassen und gemeldet.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
-        <translation>
-            <numerusform>%n Folge von NUL-Bytes (%1 Bytes insgesamt) steht in den Zeilen %2 der Datei, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Der Text danach wurde getrennt vom Text davor gelesen; wo er keinen Eintrag beginnt, wurde er ausgelassen und gemeldet.</numerusform>
-            <numerusform>%n Folgen von NUL-Bytes (%1 Bytes insgesamt) stehen in den Zeilen %2 der Datei, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Der Text nach jeder Folge wurde getrennt vom Text davor gelesen; wo er keinen Eintrag beginnt, wurde er ausgelassen und gemeldet.</numerusform>
-        </translation>
-    </message>
     <message>
+        <location line="+21"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. The last whole line before them is line %2.</source>
         <translation>Die Datei endet mit %1 NUL-Bytes, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Die letzte vollständige Zeile davor ist Zeile %2.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut line %2 short; the last whole line is line %3.</source>
         <translation>Die Datei endet mit %1 NUL-Bytes, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Sie schneiden Zeile %2 ab; die letzte vollständige Zeile ist Zeile %3.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut its first line short.</source>
         <translation>Die Datei endet mit %1 NUL-Bytes, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Sie schneiden ihre erste Zeile ab.</translation>
     </message>
     <message>
+        <location line="-576"/>
         <source>NUL bytes stood before this line where text may have been: it opens no entry, and the entry before them does not go on in it. It was left out.</source>
         <translation>Vor dieser Zeile standen NUL-Bytes, wo Text gewesen sein kann: Sie beginnt keinen Eintrag, und der Eintrag vor den NUL-Bytes setzt sich in ihr nicht fort. Sie wurde ausgelassen.</translation>
     </message>
@@ -4574,8 +4577,8 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+185"/>
-        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+61"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+186"/>
+        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+63"/>
         <source>Preparing the pages for printing…</source>
         <translation>Die Seiten werden für den Druck vorbereitet…</translation>
     </message>
@@ -5627,7 +5630,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ChartView</name>
     <message>
-        <location filename="../../src/components/charts/ChartView.cpp" line="+65"/>
+        <location filename="../../src/components/charts/ChartView.cpp" line="+66"/>
         <source>Drag to save the chart as a PNG file</source>
         <translation>Ziehen, um das Diagramm als PNG-Datei zu speichern</translation>
     </message>
@@ -6056,7 +6059,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ContextWindowEditor</name>
     <message>
-        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+91"/>
+        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+93"/>
         <source>Context Window</source>
         <translation>Kontextfenster</translation>
     </message>
@@ -6076,7 +6079,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Auf den automatisch erkannten Wert zurücksetzen</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+79"/>
         <source>Custom</source>
         <translation>Eigener Wert</translation>
     </message>
@@ -6372,7 +6375,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+134"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+131"/>
         <source>1 row shown</source>
         <translation>1 Zeile angezeigt</translation>
     </message>
@@ -6623,7 +6626,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+96"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+97"/>
         <source>Diagnostics</source>
         <translation>Diagnose</translation>
     </message>
@@ -7086,7 +7089,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::ExportableModifier</name>
     <message>
-        <location filename="../../src/components/charts/ChartExport.cpp" line="+153"/>
+        <location filename="../../src/components/charts/ChartExport.cpp" line="+154"/>
         <source>Save as PNG…</source>
         <translation>Als PNG speichern…</translation>
     </message>
@@ -7096,7 +7099,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Als PDF speichern…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>PNG Image (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
     </message>
@@ -7106,12 +7109,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Save Chart</source>
         <translation>Diagramm speichern</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Chart Not Saved</source>
         <translation>Diagramm nicht gespeichert</translation>
     </message>
@@ -7993,7 +7996,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Nach Protokoll</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+272"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>Der zuvor analysierte Vorfall ist nicht unter den Vorfällen der neuen Analyse.</translation>
     </message>
@@ -8166,7 +8169,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+202"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+204"/>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <location line="+28"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
@@ -8260,7 +8263,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-34"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+20"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+27"/>
         <source>Root Cause Analysis</source>
         <translation>Ursachenanalyse</translation>
     </message>
@@ -8796,12 +8799,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+106"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+33"/>
         <source>Untrusted Certificate</source>
         <translation>Nicht vertrauenswürdiges Zertifikat</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>Der Server &quot;%1&quot; verwendet ein Zertifikat, dem Ihr System nicht vertraut. Das ist bei selbstsignierten Zertifikaten auf FileMaker Servern üblich.</translation>
     </message>
@@ -8836,7 +8839,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>SHA-256-Fingerabdruck:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -8846,12 +8849,12 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Vertrauen &amp; verbinden</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-143"/>
         <source>Certificate Changed</source>
         <translation>Zertifikat geändert</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+57"/>
         <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
         <translation>Dem Server &quot;%1&quot; wurde mit einem anderen Zertifikat vertraut. Das Zertifikat, das er jetzt vorlegt, ist nicht das, dem Sie vertraut haben. Ersetzen Sie das vertrauenswürdige Zertifikat nur, wenn Sie wissen, dass das Zertifikat des Servers geändert wurde; andernfalls könnte jemand die Verbindung abfangen.</translation>
     </message>
@@ -8866,7 +8869,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>SHA-256 (neu):</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Replace Trusted Certificate</source>
         <translation>Vertrauenswürdiges Zertifikat ersetzen</translation>
     </message>
@@ -10341,7 +10344,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>text lost to NUL bytes</source>
         <translation>Text durch NUL-Bytes verloren</translation>
     </message>
@@ -10381,7 +10384,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
 <context>
     <name>quorvane::TableCopy</name>
     <message>
-        <location filename="../../src/components/table/TableCopy.cpp" line="+17"/>
+        <location filename="../../src/components/table/rows/TableCopy.cpp" line="+16"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>

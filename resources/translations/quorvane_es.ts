@@ -648,12 +648,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/table/CSVExport.cpp" line="+189"/>
+        <location filename="../../src/components/table/rows/CSVExport.cpp" line="+192"/>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-163"/>
         <location line="+123"/>
         <source>Export CSV</source>
         <translation>Exportar CSV</translation>
@@ -669,7 +669,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Exportando %1 filas...</translation>
     </message>
     <message>
-        <location filename="../../src/components/table/RowWorkProgress.cpp" line="+20"/>
+        <location filename="../../src/components/table/rows/RowWorkProgress.cpp" line="+22"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -715,7 +715,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+372"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+370"/>
         <source>You</source>
         <translation>Usted</translation>
     </message>
@@ -3736,7 +3736,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+210"/>
+        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+208"/>
         <source>1 incident</source>
         <translation>1 incidente</translation>
     </message>
@@ -4443,7 +4443,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+201"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+119"/>
+        <source>NUL bytes stood over the rest of this line where text may have been: it begins as an entry&apos;s timestamp but opens no entry, and the entry before it does not go on in it. It was left out.</source>
+        <translation>Había bytes NUL sobre el resto de esta línea, donde pudo haber texto: empieza como la marca de tiempo de una entrada pero no abre ninguna, y la entrada anterior no continúa en ella. Se ha omitido.</translation>
+    </message>
+    <message>
+        <location line="+219"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>El archivo es UTF-16 y hay bytes en esta línea que no son texto UTF-16 (un sustituto sin pareja o un último byte suelto); cada uno se ha reemplazado por �</translation>
     </message>
@@ -4468,7 +4473,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Los bytes entre dos partes del archivo en esta línea no eran texto (bytes NUL o una marca de orden de bytes); se omitieron</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+180"/>
         <source>Error reading file: </source>
         <translation>Error al leer el archivo: </translation>
     </message>
@@ -4534,7 +4539,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+104"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>El archivo cambió mientras se leía; solo se cargó lo que contenía al empezar la lectura. Vuelva a cargarlo para el resto.</translation>
     </message>
@@ -4544,29 +4549,27 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No es un archivo normal</translation>
     </message>
     <message>
+        <location filename="../../src/model/store/LogFile.cpp" line="-48"/>
         <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
         <translation>Una serie de bytes NUL (%1 bytes) está en la línea %2 del archivo, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. El texto posterior se leyó por separado del texto anterior; donde no abre ninguna entrada, se omitió y se notificó.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
-        <translation>
-            <numerusform>%n serie de bytes NUL (%1 bytes en total) está en las líneas %2 del archivo, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. El texto posterior se leyó por separado del texto anterior; donde no abre ninguna entrada, se omitió y se notificó.</numerusform>
-            <numerusform>%n series de bytes NUL (%1 bytes en total) están en las líneas %2 del archivo, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. El texto posterior a cada serie se leyó por separado del texto anterior; donde no abre ninguna entrada, se omitió y se notificó.</numerusform>
-        </translation>
-    </message>
     <message>
+        <location line="+21"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. The last whole line before them is line %2.</source>
         <translation>El archivo termina en %1 bytes NUL, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. La última línea completa antes de ellos es la línea %2.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut line %2 short; the last whole line is line %3.</source>
         <translation>El archivo termina en %1 bytes NUL, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. Cortan la línea %2; la última línea completa es la línea %3.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut its first line short.</source>
         <translation>El archivo termina en %1 bytes NUL, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. Cortan su primera línea.</translation>
     </message>
     <message>
+        <location line="-576"/>
         <source>NUL bytes stood before this line where text may have been: it opens no entry, and the entry before them does not go on in it. It was left out.</source>
         <translation>Antes de esta línea había bytes NUL donde pudo haber texto: no abre ninguna entrada, y la entrada anterior a ellos no continúa en ella. Se omitió.</translation>
     </message>
@@ -4574,8 +4577,8 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+185"/>
-        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+61"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+186"/>
+        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+63"/>
         <source>Preparing the pages for printing…</source>
         <translation>Preparando las páginas para imprimir…</translation>
     </message>
@@ -5627,7 +5630,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ChartView</name>
     <message>
-        <location filename="../../src/components/charts/ChartView.cpp" line="+65"/>
+        <location filename="../../src/components/charts/ChartView.cpp" line="+66"/>
         <source>Drag to save the chart as a PNG file</source>
         <translation>Arrastre para guardar el gráfico como archivo PNG</translation>
     </message>
@@ -6056,7 +6059,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ContextWindowEditor</name>
     <message>
-        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+91"/>
+        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+93"/>
         <source>Context Window</source>
         <translation>Ventana de contexto</translation>
     </message>
@@ -6076,7 +6079,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Restablecer el valor detectado automáticamente</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+79"/>
         <source>Custom</source>
         <translation>Personalizado</translation>
     </message>
@@ -6372,7 +6375,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+134"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+131"/>
         <source>1 row shown</source>
         <translation>1 fila mostrada</translation>
     </message>
@@ -6623,7 +6626,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+96"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+97"/>
         <source>Diagnostics</source>
         <translation>Diagnóstico</translation>
     </message>
@@ -7086,7 +7089,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::ExportableModifier</name>
     <message>
-        <location filename="../../src/components/charts/ChartExport.cpp" line="+153"/>
+        <location filename="../../src/components/charts/ChartExport.cpp" line="+154"/>
         <source>Save as PNG…</source>
         <translation>Guardar como PNG…</translation>
     </message>
@@ -7096,7 +7099,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Guardar como PDF…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>PNG Image (*.png)</source>
         <translation>Imagen PNG (*.png)</translation>
     </message>
@@ -7106,12 +7109,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Save Chart</source>
         <translation>Guardar gráfico</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Chart Not Saved</source>
         <translation>Gráfico no guardado</translation>
     </message>
@@ -7993,7 +7996,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Por registro</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+272"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>El incidente que estaba analizando no está entre los incidentes del nuevo análisis.</translation>
     </message>
@@ -8166,7 +8169,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Duración</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+202"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+204"/>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <location line="+28"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
@@ -8260,7 +8263,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-34"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+20"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+27"/>
         <source>Root Cause Analysis</source>
         <translation>Análisis de causa raíz</translation>
     </message>
@@ -8796,12 +8799,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+106"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+33"/>
         <source>Untrusted Certificate</source>
         <translation>Certificado no fiable</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>El servidor &quot;%1&quot; usa un certificado en el que su sistema no confía. Es habitual con los certificados autofirmados de FileMaker Server.</translation>
     </message>
@@ -8836,7 +8839,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Huella SHA-256:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -8846,12 +8849,12 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Confiar y conectar</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-143"/>
         <source>Certificate Changed</source>
         <translation>Certificado cambiado</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+57"/>
         <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
         <translation>El servidor &quot;%1&quot; se aceptó como de confianza con otro certificado. El certificado que presenta ahora no es el que usted aceptó. Sustituya el certificado de confianza solo si sabe que el certificado del servidor ha cambiado; de lo contrario, alguien podría estar interceptando la conexión.</translation>
     </message>
@@ -8866,7 +8869,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>SHA-256 nuevo:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Replace Trusted Certificate</source>
         <translation>Sustituir el certificado de confianza</translation>
     </message>
@@ -10341,7 +10344,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>text lost to NUL bytes</source>
         <translation>texto perdido bajo bytes NUL</translation>
     </message>
@@ -10381,7 +10384,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
 <context>
     <name>quorvane::TableCopy</name>
     <message>
-        <location filename="../../src/components/table/TableCopy.cpp" line="+17"/>
+        <location filename="../../src/components/table/rows/TableCopy.cpp" line="+16"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>

@@ -648,12 +648,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/table/CSVExport.cpp" line="+189"/>
+        <location filename="../../src/components/table/rows/CSVExport.cpp" line="+192"/>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-163"/>
         <location line="+123"/>
         <source>Export CSV</source>
         <translation>Exporter en CSV</translation>
@@ -669,7 +669,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Exportation de %1 lignes...</translation>
     </message>
     <message>
-        <location filename="../../src/components/table/RowWorkProgress.cpp" line="+20"/>
+        <location filename="../../src/components/table/rows/RowWorkProgress.cpp" line="+22"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -715,7 +715,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+372"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+370"/>
         <source>You</source>
         <translation>Vous</translation>
     </message>
@@ -3736,7 +3736,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+210"/>
+        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+208"/>
         <source>1 incident</source>
         <translation>1 incident</translation>
     </message>
@@ -4443,7 +4443,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+201"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+119"/>
+        <source>NUL bytes stood over the rest of this line where text may have been: it begins as an entry&apos;s timestamp but opens no entry, and the entry before it does not go on in it. It was left out.</source>
+        <translation>Des octets NUL occupaient le reste de cette ligne, là où du texte a pu se trouver : elle commence comme l&apos;horodatage d&apos;une entrée mais n&apos;ouvre aucune entrée, et l&apos;entrée qui la précède ne s&apos;y poursuit pas. Elle a été ignorée.</translation>
+    </message>
+    <message>
+        <location line="+219"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Le fichier est en UTF-16, et des octets de cette ligne ne sont pas du texte UTF-16 (un substitut non apparié ou un dernier octet isolé) ; chacun a été remplacé par �</translation>
     </message>
@@ -4468,7 +4473,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Des octets entre deux parties du fichier à cette ligne n’étaient pas du texte (octets NUL ou marque d’ordre des octets) ; ils ont été ignorés</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+180"/>
         <source>Error reading file: </source>
         <translation>Erreur de lecture du fichier&#xa0;: </translation>
     </message>
@@ -4534,7 +4539,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+104"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Le fichier a changé pendant sa lecture ; seul ce qu’il contenait au début de la lecture a été chargé. Chargez-le à nouveau pour le reste.</translation>
     </message>
@@ -4544,29 +4549,27 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
+        <location filename="../../src/model/store/LogFile.cpp" line="-48"/>
         <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
         <translation>Une suite d’octets NUL (%1 octets) se trouve à la ligne %2 du fichier, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. Le texte qui la suit a été lu séparément du texte qui la précède ; là où il n’ouvre aucune entrée, il a été omis et signalé.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
-        <translation>
-            <numerusform>%n suite d’octets NUL (%1 octets au total) se trouve aux lignes %2 du fichier, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. Le texte qui la suit a été lu séparément du texte qui la précède ; là où il n’ouvre aucune entrée, il a été omis et signalé.</numerusform>
-            <numerusform>%n suites d’octets NUL (%1 octets au total) se trouvent aux lignes %2 du fichier, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. Le texte qui suit chacune a été lu séparément du texte qui la précède ; là où il n’ouvre aucune entrée, il a été omis et signalé.</numerusform>
-        </translation>
-    </message>
     <message>
+        <location line="+21"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. The last whole line before them is line %2.</source>
         <translation>Le fichier se termine par %1 octets NUL, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. La dernière ligne entière avant eux est la ligne %2.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut line %2 short; the last whole line is line %3.</source>
         <translation>Le fichier se termine par %1 octets NUL, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. Ils tronquent la ligne %2 ; la dernière ligne entière est la ligne %3.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut its first line short.</source>
         <translation>Le fichier se termine par %1 octets NUL, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. Ils tronquent sa première ligne.</translation>
     </message>
     <message>
+        <location line="-576"/>
         <source>NUL bytes stood before this line where text may have been: it opens no entry, and the entry before them does not go on in it. It was left out.</source>
         <translation>Des octets NUL précédaient cette ligne, là où du texte a pu se trouver : elle n’ouvre aucune entrée, et l’entrée qui les précède ne s’y poursuit pas. Elle a été omise.</translation>
     </message>
@@ -4574,8 +4577,8 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+185"/>
-        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+61"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+186"/>
+        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+63"/>
         <source>Preparing the pages for printing…</source>
         <translation>Préparation des pages pour l’impression…</translation>
     </message>
@@ -5627,7 +5630,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ChartView</name>
     <message>
-        <location filename="../../src/components/charts/ChartView.cpp" line="+65"/>
+        <location filename="../../src/components/charts/ChartView.cpp" line="+66"/>
         <source>Drag to save the chart as a PNG file</source>
         <translation>Faites glisser pour enregistrer le graphique en PNG</translation>
     </message>
@@ -6056,7 +6059,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ContextWindowEditor</name>
     <message>
-        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+91"/>
+        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+93"/>
         <source>Context Window</source>
         <translation>Fenêtre de contexte</translation>
     </message>
@@ -6076,7 +6079,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Revenir à la valeur détectée automatiquement</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+79"/>
         <source>Custom</source>
         <translation>Personnalisée</translation>
     </message>
@@ -6372,7 +6375,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+134"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+131"/>
         <source>1 row shown</source>
         <translation>1 ligne affichée</translation>
     </message>
@@ -6623,7 +6626,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+96"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+97"/>
         <source>Diagnostics</source>
         <translation>Diagnostic</translation>
     </message>
@@ -7086,7 +7089,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::ExportableModifier</name>
     <message>
-        <location filename="../../src/components/charts/ChartExport.cpp" line="+153"/>
+        <location filename="../../src/components/charts/ChartExport.cpp" line="+154"/>
         <source>Save as PNG…</source>
         <translation>Enregistrer en PNG…</translation>
     </message>
@@ -7096,7 +7099,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Enregistrer en PDF…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>PNG Image (*.png)</source>
         <translation>Image PNG (*.png)</translation>
     </message>
@@ -7106,12 +7109,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Save Chart</source>
         <translation>Enregistrer le graphique</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Chart Not Saved</source>
         <translation>Graphique non enregistré</translation>
     </message>
@@ -7993,7 +7996,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Par journal</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+272"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>L’incident que vous analysiez ne figure pas parmi les incidents de la nouvelle analyse.</translation>
     </message>
@@ -8166,7 +8169,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Durée</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+202"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+204"/>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <location line="+28"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
@@ -8260,7 +8263,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-34"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+20"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+27"/>
         <source>Root Cause Analysis</source>
         <translation>Analyse des causes premières</translation>
     </message>
@@ -8796,12 +8799,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+106"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+33"/>
         <source>Untrusted Certificate</source>
         <translation>Certificat non approuvé</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>Le serveur «&#xa0;%1&#xa0;» utilise un certificat que votre système n’approuve pas. C’est courant avec les certificats auto-signés des serveurs FileMaker Server.</translation>
     </message>
@@ -8836,7 +8839,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Empreinte SHA-256&#xa0;:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -8846,12 +8849,12 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Approuver et connecter</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-143"/>
         <source>Certificate Changed</source>
         <translation>Certificat modifié</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+57"/>
         <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
         <translation>Le serveur «&#xa0;%1&#xa0;» a été approuvé avec un autre certificat. Le certificat qu’il présente maintenant n’est pas celui que vous avez approuvé. Ne remplacez le certificat approuvé que si vous savez que le certificat du serveur a été changé&#xa0;; sinon, quelqu’un intercepte peut-être la connexion.</translation>
     </message>
@@ -8866,7 +8869,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Nouveau SHA-256&#xa0;:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Replace Trusted Certificate</source>
         <translation>Remplacer le certificat approuvé</translation>
     </message>
@@ -10341,7 +10344,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>text lost to NUL bytes</source>
         <translation>texte perdu sous des octets NUL</translation>
     </message>
@@ -10381,7 +10384,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
 <context>
     <name>quorvane::TableCopy</name>
     <message>
-        <location filename="../../src/components/table/TableCopy.cpp" line="+17"/>
+        <location filename="../../src/components/table/rows/TableCopy.cpp" line="+16"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>

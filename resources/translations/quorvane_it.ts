@@ -648,12 +648,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/table/CSVExport.cpp" line="+189"/>
+        <location filename="../../src/components/table/rows/CSVExport.cpp" line="+192"/>
         <source>CSV files (*.csv)</source>
         <translation>File CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-163"/>
         <location line="+123"/>
         <source>Export CSV</source>
         <translation>Esporta CSV</translation>
@@ -669,7 +669,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Esportazione di %1 righe...</translation>
     </message>
     <message>
-        <location filename="../../src/components/table/RowWorkProgress.cpp" line="+20"/>
+        <location filename="../../src/components/table/rows/RowWorkProgress.cpp" line="+22"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -715,7 +715,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+372"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+370"/>
         <source>You</source>
         <translation>Tu</translation>
     </message>
@@ -3736,7 +3736,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+210"/>
+        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+208"/>
         <source>1 incident</source>
         <translation>1 incidente</translation>
     </message>
@@ -4443,7 +4443,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+201"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+119"/>
+        <source>NUL bytes stood over the rest of this line where text may have been: it begins as an entry&apos;s timestamp but opens no entry, and the entry before it does not go on in it. It was left out.</source>
+        <translation>Sul resto di questa riga c&apos;erano byte NUL, dove poteva esserci del testo: inizia come l&apos;indicazione temporale di una voce ma non apre alcuna voce, e la voce precedente non prosegue in essa. È stata tralasciata.</translation>
+    </message>
+    <message>
+        <location line="+219"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Il file è in UTF-16 e alcuni byte di questa riga non sono testo UTF-16 (un surrogato spaiato o un ultimo byte isolato); ciascuno è stato sostituito da �</translation>
     </message>
@@ -4468,7 +4473,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>I byte tra due parti del file in questa riga non erano testo (byte NUL o un contrassegno dell’ordine dei byte); sono stati omessi</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+180"/>
         <source>Error reading file: </source>
         <translation>Errore di lettura del file: </translation>
     </message>
@@ -4534,7 +4539,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+104"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Il file è cambiato durante la lettura; è stato caricato solo ciò che conteneva all’inizio della lettura. Caricalo di nuovo per il resto.</translation>
     </message>
@@ -4544,29 +4549,27 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Non è un file normale</translation>
     </message>
     <message>
+        <location filename="../../src/model/store/LogFile.cpp" line="-48"/>
         <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
         <translation>Una sequenza di byte NUL (%1 byte) si trova alla riga %2 del file, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Il testo successivo è stato letto separatamente da quello precedente; dove non apre alcuna voce, è stato tralasciato e segnalato.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
-        <translation>
-            <numerusform>%n sequenza di byte NUL (%1 byte in tutto) si trova alle righe %2 del file, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Il testo successivo è stato letto separatamente da quello precedente; dove non apre alcuna voce, è stato tralasciato e segnalato.</numerusform>
-            <numerusform>%n sequenze di byte NUL (%1 byte in tutto) si trovano alle righe %2 del file, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Il testo dopo ciascuna è stato letto separatamente da quello precedente; dove non apre alcuna voce, è stato tralasciato e segnalato.</numerusform>
-        </translation>
-    </message>
     <message>
+        <location line="+21"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. The last whole line before them is line %2.</source>
         <translation>Il file termina con %1 byte NUL, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. L’ultima riga intera prima di essi è la riga %2.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut line %2 short; the last whole line is line %3.</source>
         <translation>Il file termina con %1 byte NUL, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Troncano la riga %2; l’ultima riga intera è la riga %3.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut its first line short.</source>
         <translation>Il file termina con %1 byte NUL, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Troncano la sua prima riga.</translation>
     </message>
     <message>
+        <location line="-576"/>
         <source>NUL bytes stood before this line where text may have been: it opens no entry, and the entry before them does not go on in it. It was left out.</source>
         <translation>Prima di questa riga c’erano byte NUL dove poteva esserci del testo: non apre alcuna voce, e la voce che li precede non prosegue in essa. È stata tralasciata.</translation>
     </message>
@@ -4574,8 +4577,8 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+185"/>
-        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+61"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+186"/>
+        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+63"/>
         <source>Preparing the pages for printing…</source>
         <translation>Preparazione delle pagine per la stampa…</translation>
     </message>
@@ -5627,7 +5630,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ChartView</name>
     <message>
-        <location filename="../../src/components/charts/ChartView.cpp" line="+65"/>
+        <location filename="../../src/components/charts/ChartView.cpp" line="+66"/>
         <source>Drag to save the chart as a PNG file</source>
         <translation>Trascina per salvare il grafico come file PNG</translation>
     </message>
@@ -6056,7 +6059,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ContextWindowEditor</name>
     <message>
-        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+91"/>
+        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+93"/>
         <source>Context Window</source>
         <translation>Finestra di contesto</translation>
     </message>
@@ -6076,7 +6079,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Ripristina il valore rilevato automaticamente</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+79"/>
         <source>Custom</source>
         <translation>Personalizzata</translation>
     </message>
@@ -6372,7 +6375,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+134"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+131"/>
         <source>1 row shown</source>
         <translation>1 riga mostrata</translation>
     </message>
@@ -6623,7 +6626,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+96"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+97"/>
         <source>Diagnostics</source>
         <translation>Diagnostica</translation>
     </message>
@@ -7086,7 +7089,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::ExportableModifier</name>
     <message>
-        <location filename="../../src/components/charts/ChartExport.cpp" line="+153"/>
+        <location filename="../../src/components/charts/ChartExport.cpp" line="+154"/>
         <source>Save as PNG…</source>
         <translation>Salva come PNG…</translation>
     </message>
@@ -7096,7 +7099,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Salva come PDF…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>PNG Image (*.png)</source>
         <translation>Immagine PNG (*.png)</translation>
     </message>
@@ -7106,12 +7109,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Save Chart</source>
         <translation>Salva grafico</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Chart Not Saved</source>
         <translation>Grafico non salvato</translation>
     </message>
@@ -7993,7 +7996,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Per log</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+272"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>L&apos;incidente che stavi analizzando non è tra gli incidenti della nuova analisi.</translation>
     </message>
@@ -8166,7 +8169,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Durata</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+202"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+204"/>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <location line="+28"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
@@ -8260,7 +8263,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-34"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+20"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+27"/>
         <source>Root Cause Analysis</source>
         <translation>Analisi della causa principale</translation>
     </message>
@@ -8796,12 +8799,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+106"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+33"/>
         <source>Untrusted Certificate</source>
         <translation>Certificato non attendibile</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>Il server &quot;%1&quot; usa un certificato che il tuo sistema non considera attendibile. È comune con i certificati autofirmati sui FileMaker Server.</translation>
     </message>
@@ -8836,7 +8839,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Impronta SHA-256:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -8846,12 +8849,12 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Accetta e connetti</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-143"/>
         <source>Certificate Changed</source>
         <translation>Certificato modificato</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+57"/>
         <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
         <translation>Il server &quot;%1&quot; era stato accettato con un certificato diverso. Il certificato che presenta ora non è quello che hai accettato. Sostituisci il certificato attendibile solo se sai che il certificato del server è stato cambiato; altrimenti qualcuno potrebbe intercettare la connessione.</translation>
     </message>
@@ -8866,7 +8869,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Nuovo SHA-256:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Replace Trusted Certificate</source>
         <translation>Sostituisci il certificato attendibile</translation>
     </message>
@@ -10341,7 +10344,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>text lost to NUL bytes</source>
         <translation>testo perso sotto byte NUL</translation>
     </message>
@@ -10381,7 +10384,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
 <context>
     <name>quorvane::TableCopy</name>
     <message>
-        <location filename="../../src/components/table/TableCopy.cpp" line="+17"/>
+        <location filename="../../src/components/table/rows/TableCopy.cpp" line="+16"/>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>

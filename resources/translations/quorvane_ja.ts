@@ -648,12 +648,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>CSVExport</name>
     <message>
-        <location filename="../../src/components/table/CSVExport.cpp" line="+189"/>
+        <location filename="../../src/components/table/rows/CSVExport.cpp" line="+192"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV ファイル (*.csv)</translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-163"/>
         <location line="+123"/>
         <source>Export CSV</source>
         <translation>CSV を書き出す</translation>
@@ -669,7 +669,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>%1 行をエクスポート中...</translation>
     </message>
     <message>
-        <location filename="../../src/components/table/RowWorkProgress.cpp" line="+20"/>
+        <location filename="../../src/components/table/rows/RowWorkProgress.cpp" line="+22"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -715,7 +715,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ChatMessageView</name>
     <message>
-        <location filename="../../src/components/ChatMessageViews.cpp" line="+372"/>
+        <location filename="../../src/components/ChatMessageViews.cpp" line="+370"/>
         <source>You</source>
         <translation>あなた</translation>
     </message>
@@ -3736,7 +3736,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>LogCorrelation</name>
     <message>
-        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+210"/>
+        <location filename="../../src/analysis/anomaly/LogCorrelation.cpp" line="+208"/>
         <source>1 incident</source>
         <translation>1 件のインシデント</translation>
     </message>
@@ -4437,7 +4437,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>ParseError</name>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="+201"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="+119"/>
+        <source>NUL bytes stood over the rest of this line where text may have been: it begins as an entry&apos;s timestamp but opens no entry, and the entry before it does not go on in it. It was left out.</source>
+        <translation>この行の残りの部分には、テキストがあった可能性のある場所に NUL バイトがありました。この行はエントリのタイムスタンプのように始まりますが、エントリを開始せず、その前のエントリもこの行に続きません。この行は除外されました。</translation>
+    </message>
+    <message>
+        <location line="+219"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>このファイルは UTF-16 ですが、この行に UTF-16 テキストではないバイト（対になっていないサロゲート、または末尾の半端なバイト）があります。それぞれ � に置き換えました</translation>
     </message>
@@ -4462,7 +4467,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>この行でファイルの2つの部分の間にあったバイトはテキストではありませんでした（NUL バイトまたはバイト順マーク）。これらは除外されました</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+180"/>
         <source>Error reading file: </source>
         <translation>ファイルの読み取りエラー: </translation>
     </message>
@@ -4526,7 +4531,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+104"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>読み込み中にファイルが変更されました。読み込み開始時点の内容のみを読み込みました。残りを読み込むには、もう一度読み込んでください。</translation>
     </message>
@@ -4536,28 +4541,27 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>通常のファイルではありません</translation>
     </message>
     <message>
+        <location filename="../../src/model/store/LogFile.cpp" line="-48"/>
         <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
         <translation>ファイルの %2 行目に NUL バイトの並び（%1 バイト）があり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。その後のテキストは前のテキストとは別に読み込み、エントリを開始しない部分は読み飛ばして報告しました。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
-        <translation>
-            <numerusform>ファイルの %2 行目に NUL バイトの並びが %n か所（合計 %1 バイト）あり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。それぞれの後のテキストは前のテキストとは別に読み込み、エントリを開始しない部分は読み飛ばして報告しました。</numerusform>
-        </translation>
-    </message>
     <message>
+        <location line="+21"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. The last whole line before them is line %2.</source>
         <translation>ファイルの末尾に NUL バイトが %1 バイトあり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。その前の最後の完全な行は %2 行目です。</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut line %2 short; the last whole line is line %3.</source>
         <translation>ファイルの末尾に NUL バイトが %1 バイトあり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。%2 行目は途中で切れており、最後の完全な行は %3 行目です。</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. They cut its first line short.</source>
         <translation>ファイルの末尾に NUL バイトが %1 バイトあり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。最初の行が途中で切れています。</translation>
     </message>
     <message>
+        <location line="-576"/>
         <source>NUL bytes stood before this line where text may have been: it opens no entry, and the entry before them does not go on in it. It was left out.</source>
         <translation>この行の前に、テキストがあった可能性のある位置に NUL バイトがありました。この行はエントリを開始せず、NUL バイトの前のエントリの続きでもありません。読み飛ばしました。</translation>
     </message>
@@ -4565,8 +4569,8 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>PrintJob</name>
     <message>
-        <location filename="../../src/components/print/PrintJob.cpp" line="+185"/>
-        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+61"/>
+        <location filename="../../src/components/print/PrintJob.cpp" line="+186"/>
+        <location filename="../../src/views/shared/PrintAfterRun.cpp" line="+63"/>
         <source>Preparing the pages for printing…</source>
         <translation>印刷用のページを準備しています…</translation>
     </message>
@@ -5617,7 +5621,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ChartView</name>
     <message>
-        <location filename="../../src/components/charts/ChartView.cpp" line="+65"/>
+        <location filename="../../src/components/charts/ChartView.cpp" line="+66"/>
         <source>Drag to save the chart as a PNG file</source>
         <translation>ドラッグしてチャートを PNG ファイルとして保存</translation>
     </message>
@@ -6042,7 +6046,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ContextWindowEditor</name>
     <message>
-        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+91"/>
+        <location filename="../../src/views/assistant/ContextWindowEditor.cpp" line="+93"/>
         <source>Context Window</source>
         <translation>コンテキストウインドウ</translation>
     </message>
@@ -6062,7 +6066,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>自動検出された値にリセット</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+79"/>
         <source>Custom</source>
         <translation>カスタム</translation>
     </message>
@@ -6353,7 +6357,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DataTableViewBase</name>
     <message>
-        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+134"/>
+        <location filename="../../src/components/table/DataTableViewBase.cpp" line="+131"/>
         <source>1 row shown</source>
         <translation>1 行を表示</translation>
     </message>
@@ -6602,7 +6606,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::DiagnosticsView</name>
     <message>
-        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+96"/>
+        <location filename="../../src/app/diagnostics/DiagnosticsView.cpp" line="+97"/>
         <source>Diagnostics</source>
         <translation>診断</translation>
     </message>
@@ -7060,7 +7064,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::ExportableModifier</name>
     <message>
-        <location filename="../../src/components/charts/ChartExport.cpp" line="+153"/>
+        <location filename="../../src/components/charts/ChartExport.cpp" line="+154"/>
         <source>Save as PNG…</source>
         <translation>PNG として保存…</translation>
     </message>
@@ -7070,7 +7074,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>PDF として保存…</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>PNG Image (*.png)</source>
         <translation>PNG 画像 (*.png)</translation>
     </message>
@@ -7080,12 +7084,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>PDF 書類 (*.pdf)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Save Chart</source>
         <translation>チャートを保存</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Chart Not Saved</source>
         <translation>チャートは保存されませんでした</translation>
     </message>
@@ -7961,7 +7965,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ログ別</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+272"/>
         <source>The incident you were analyzing is not among the incidents of the new analysis.</source>
         <translation>分析していたインシデントは、新しい分析のインシデントに含まれていません。</translation>
     </message>
@@ -8134,7 +8138,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>所要時間</translation>
     </message>
     <message>
-        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+202"/>
+        <location filename="../../src/views/correlation/LogCorrelationAnomalyTable.cpp" line="+204"/>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="+5"/>
         <location line="+28"/>
         <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+2"/>
@@ -8228,7 +8232,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location filename="../../src/views/correlation/LogCorrelationPrint.cpp" line="-34"/>
-        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+20"/>
+        <location filename="../../src/views/correlation/LogCorrelationView.cpp" line="+27"/>
         <source>Root Cause Analysis</source>
         <translation>根本原因の分析</translation>
     </message>
@@ -8762,12 +8766,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::SSLTrustPrompt</name>
     <message>
-        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+106"/>
+        <location filename="../../src/app/shell/SSLTrustPrompt.cpp" line="+33"/>
         <source>Untrusted Certificate</source>
         <translation>信頼されていない証明書</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>The server &quot;%1&quot; is using a certificate that is not trusted by your system. This is common with self-signed certificates on FileMaker Servers.</source>
         <translation>サーバー「%1」は、システムで信頼されていない証明書を使用しています。これは FileMaker Server の自己署名証明書ではよくあることです。</translation>
     </message>
@@ -8802,7 +8806,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>SHA-256 フィンガープリント:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -8812,12 +8816,12 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>信頼して接続</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-143"/>
         <source>Certificate Changed</source>
         <translation>証明書が変更されました</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+57"/>
         <source>The server &quot;%1&quot; was trusted with a different certificate. The certificate it presents now is not the one you trusted. Replace the trusted certificate only if you know that the server&apos;s certificate was changed; otherwise someone may be intercepting the connection.</source>
         <translation>サーバー「%1」は別の証明書で信頼されていました。現在提示されている証明書は、信頼した証明書ではありません。サーバーの証明書が変更されたことが分かっている場合にのみ、信頼済みの証明書を置き換えてください。そうでない場合、誰かが接続を傍受している可能性があります。</translation>
     </message>
@@ -8832,7 +8836,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>新しい SHA-256:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Replace Trusted Certificate</source>
         <translation>信頼済みの証明書を置き換える</translation>
     </message>
@@ -10301,7 +10305,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>不明</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>text lost to NUL bytes</source>
         <translation>NUL バイトでテキストが失われています</translation>
     </message>
@@ -10341,7 +10345,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
 <context>
     <name>quorvane::TableCopy</name>
     <message>
-        <location filename="../../src/components/table/TableCopy.cpp" line="+17"/>
+        <location filename="../../src/components/table/rows/TableCopy.cpp" line="+16"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>

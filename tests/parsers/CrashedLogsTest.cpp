@@ -604,6 +604,30 @@ TEST(CrashedLogsTest, TextAfterNulsIsNeverPartOfTheEntryBefore) {
     EXPECT_EQ(field(access.entries[0], "accountName").find("2:00"), std::string::npos);
 }
 
+// A line whose end NULs took, beginning as a timestamp, is left out and said
+// to be cut short by them, not to follow them; a line after the run is.
+TEST(CrashedLogsTest, ALineNulsCutShortIsToldAsCutNotAsAfterThem) {
+    const std::string a1 = kAccess1, a2 = kAccess2;
+    for (const std::size_t kept : {std::size_t{4}, std::size_t{15}, std::size_t{18}}) {
+        SCOPED_TRACE(kept);
+        const std::string stub = a2.substr(0, kept);
+        const std::string bytes = a1 + "\n" + stub + nuls(40) + "\n" + a1 + "\n";
+        const ParseOutcome outcome =
+            parseLogBytes(QStringLiteral("Access.log"), FileText(std::string(bytes)), builtinLogParsers());
+        const auto* result = std::get_if<ParseResult>(&outcome);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->entries->size(), 2u);
+        std::vector<QString> reasons;
+        for (const DiagnosticEntry& d : result->diagnosticEntries)
+            if (trimWhitespaceAndNewlines(d.sampleRawLine.toStdString()) == stub &&
+                d.reason.startsWith(QStringLiteral("NUL bytes stood")))
+                reasons.push_back(d.reason);
+        ASSERT_EQ(reasons.size(), 1u);
+        EXPECT_TRUE(reasons[0].startsWith(QStringLiteral("NUL bytes stood over the rest of this line")))
+            << reasons[0].toStdString();
+    }
+}
+
 // A stack frame after a run of NULs is another error's, or a lost one's: it
 // is not folded into the error before the run.
 TEST(CrashedLogsTest, AFrameAfterNulsIsNotFoldedIntoTheErrorBefore) {

@@ -113,6 +113,15 @@ QString fragmentReason() {
                       "the entry before them does not go on in it. It was left out.");
 }
 
+// A line whose end NULs took: it begins as an entry's timestamp, but what
+// would have opened the entry is gone.
+QString cutStartReason() {
+    return QCoreApplication::translate(
+        "ParseError", "NUL bytes stood over the rest of this line where text may have been: it begins as "
+                      "an entry's timestamp but opens no entry, and the entry before it does not go on in "
+                      "it. It was left out.");
+}
+
 // The lines of a piece (a view into `text`) for its parser. The first line
 // with text after a run of NUL bytes that opens no entry (and, as far as
 // `reach` says, the lines after it up to one that does) is left out and
@@ -163,7 +172,9 @@ LogLines linesForParser(std::string_view text, std::string_view piece, const Nul
             lines[kept++] = line;
             continue;
         }
-        if (parserName && !blank) fragments.push_back(makeDiagnostic(parserName, fragmentReason(), line));
+        if (parserName && !blank)
+            fragments.push_back(
+                makeDiagnostic(parserName, fragment ? fragmentReason() : cutStartReason(), line));
     }
     lines.resize(kept);
     return lines;
