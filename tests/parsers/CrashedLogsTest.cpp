@@ -391,8 +391,8 @@ void checkCopy(const Master& m, const File& f, QRandomGenerator& random, const s
                 fault = "an entry glued across NULs (" + it.key().toStdString() + "): " + shown(entries[j]);
         }
     }
-    // Each line left out after a run is a piece of one line.
-    const QString fragment = QStringLiteral("NUL bytes stood before this line");
+    // Each line left out after a run, or cut short by one, is a piece of one line.
+    const QString fragment = QStringLiteral("NUL bytes stood ");
     for (const DiagnosticEntry& d : fault ? std::vector<DiagnosticEntry>{} : result->diagnosticEntries) {
         if (!d.reason.startsWith(fragment)) continue;
         const std::string raw = d.sampleRawLine.toStdString();
