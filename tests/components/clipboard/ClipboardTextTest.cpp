@@ -92,16 +92,8 @@ protected:
 };
 
 TEST_F(ClipboardTextTest, OtherProgramsReadALargeCopyInEveryTextTargetWhileTheWindowIsBusy) {
-    const struct {
-        const char* target;
-        bool latin1;
-    } targets[] = {{"UTF8_STRING", false},
-                   {"text/plain;charset=utf-8", false},
-                   {"text/plain", false},
-                   {"STRING", true},
-                   {"TEXT", true}};
     auto application = copy();
-    for (const auto& t : targets) {
+    for (const test::TextTarget& t : test::kTextTargets) {
         SCOPED_TRACE(t.target);
         const std::optional<QByteArray> read =
             test::xclipRead(display_.name(), QLatin1String(t.target), 15000);

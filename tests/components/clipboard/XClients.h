@@ -23,6 +23,18 @@
 
 namespace quorvane::test {
 
+// The text targets a program may ask for, and whether the answer is the
+// text's Latin-1 form (else its UTF-8 bytes).
+struct TextTarget {
+    const char* target;
+    bool latin1;
+};
+inline constexpr TextTarget kTextTargets[] = {{"UTF8_STRING", false},
+                                              {"text/plain;charset=utf-8", false},
+                                              {"text/plain", false},
+                                              {"STRING", true},
+                                              {"TEXT", true}};
+
 // Xvfb on a free display; name() is empty when it could not start.
 class TestDisplay {
 public:

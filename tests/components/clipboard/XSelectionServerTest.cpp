@@ -97,19 +97,11 @@ TEST_F(XSelectionServerTest, EveryTextTargetReadsAsAnotherProgramReadsIt) {
     const QByteArray small = tableText(200);
     // Far larger than one chunk: read as a chunked (INCR) transfer.
     const QByteArray large = tableText(3 * 1024 * 1024);
-    const struct {
-        const char* target;
-        bool latin1;
-    } targets[] = {{"UTF8_STRING", false},
-                   {"text/plain;charset=utf-8", false},
-                   {"text/plain", false},
-                   {"STRING", true},
-                   {"TEXT", true}};
     auto server = startServer();
     ASSERT_TRUE(server);
     for (const QByteArray& text : {small, large}) {
         ASSERT_TRUE(server->own(text));
-        for (const auto& t : targets) {
+        for (const test::TextTarget& t : test::kTextTargets) {
             SCOPED_TRACE(
                 QStringLiteral("%1 of %2 bytes").arg(QLatin1String(t.target)).arg(text.size()).toStdString());
             const std::optional<QByteArray> read = test::xclipRead(display_.name(), QLatin1String(t.target));
