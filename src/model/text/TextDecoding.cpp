@@ -5,9 +5,12 @@
 #include "model/text/TextParts.h"
 #include "model/text/TextStorage.h"
 #include "model/text/Utf16Text.h"
+#include "model/work/LargeMemory.h"
+#include "model/work/ParallelWork.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,19 +95,24 @@ struct DecodedPart {
     std::vector<std::size_t> brokenLines, lineFeeds, cutEnds; // offsets in `text`
     std::size_t tailBytes = 0, tailAt = 0;
     bool tailCutsLine = false;
+    // UTF-16, written straight into the file's text once every part is known.
+    std::optional<Utf16Plan> utf16;
+    bool lookForSwapped = false, endsBytes = false;
+    std::size_t headZeros = 0; // zeros before it at the file's start
+
+    std::size_t size() const { return utf16 ? utf16->outputSize : text.size(); }
 };
 
 // Zeros at the head of wide text stand between no two parts: a zeroed mark,
 // or a zeroed first block that took the text there. More than a unit of
 // them before text that opens no entry took the start of its line, as a
 // run of NULs inside the text does (Utf16Text.h).
-void headZerosToGap(DecodedPart& part) {
+void headZerosToGap(DecodedPart& part, std::string_view text) {
     constexpr std::size_t kOverText = 4;
     constexpr std::size_t kHead = 64;
-    const std::size_t zeros = part.strayBytes;
-    part.strayBytes = 0;
+    const std::size_t zeros = part.headZeros;
     part.droppedNuls += zeros;
-    const std::string_view head = part.text.view().substr(0, kHead);
+    const std::string_view head = text.substr(0, kHead);
     if (zeros < kOverText || head.empty() || lineOpensLogEntry(head)) return;
     part.nulGaps.insert(part.nulGaps.begin(), NulGap{0, zeros, true});
     if (part.nulGaps.size() > kMostNulGaps) part.nulGaps.pop_back();
@@ -130,6 +138,63 @@ void placeNulLines(DecodedPart& part, std::string_view text) {
         placeAtLineBreaks(tail, text, false);
         part.tailAt = tail.empty() ? text.size() : tail.front();
     }
+}
+
+// UTF-16 written into `to`, and what its runs left: NULs at the end of a
+// part that another follows stand between the two, no zero-filled end.
+void writeUtf16Part(DecodedPart& part, char* to) {
+    Utf16Decoded decoded;
+    writeUtf16(*part.utf16, to, part.lookForSwapped, decoded);
+    part.replacedAt = std::move(decoded.replacedAt);
+    part.droppedNuls = decoded.droppedNuls;
+    part.nulGaps = std::move(decoded.nulGaps);
+    part.nulGapCount = decoded.nulGapCount;
+    part.nulGapBytes = decoded.nulGapBytes;
+    part.brokenLines = std::move(decoded.brokenLines);
+    part.lineFeeds = std::move(decoded.lineFeeds);
+    part.cutEnds = std::move(decoded.cutEnds);
+    if (part.endsBytes) {
+        part.tailBytes = decoded.tailBytes;
+        part.tailAt = decoded.tailAt;
+        part.tailCutsLine = decoded.tailCutsLine;
+    }
+    if (part.headZeros > 0) headZerosToGap(part, std::string_view(to, part.size()));
+}
+
+// The parts' texts one after the other (a file of one decoded part as it
+// is): UTF-16 written straight into its place, the others copied in pieces
+// at once into pages made large (a copy on one thread, page by page, took
+// longer than decoding).
+FileText joinParts(std::vector<DecodedPart>& parts) {
+    if (parts.size() == 1 && !parts.front().utf16) return std::move(parts.front().text);
+    std::size_t total = 0;
+    for (const DecodedPart& part : parts)
+        total += part.size();
+    FileText joined = FileText::withRoomFor(total);
+    adviseHugePages(joined.data(), total);
+    constexpr std::size_t kPiece = 4 * 1024 * 1024;
+    struct Piece {
+        std::size_t part, from, to, at;
+    };
+    std::vector<Piece> pieces;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (!parts[k].utf16)
+            for (std::size_t from = 0; from < parts[k].text.size(); from += kPiece)
+                pieces.push_back(Piece{k, from, std::min(from + kPiece, parts[k].text.size()), at + from});
+        at += parts[k].size();
+    }
+    runInParallel(pieces.size(), [&](std::size_t i) {
+        const Piece& piece = pieces[i];
+        std::memcpy(joined.data() + piece.at, parts[piece.part].text.data() + piece.from,
+                    piece.to - piece.from);
+    });
+    at = 0;
+    for (DecodedPart& part : parts) {
+        if (part.utf16) writeUtf16Part(part, joined.data() + at);
+        at += part.size();
+    }
+    return joined;
 }
 
 } // namespace
@@ -239,23 +304,9 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
                 // others, text that damage put a byte off is looked for.
                 const bool wholeFile =
                     parts.empty() && end == bytes.size() && part.strayBytes == 0 && wide.size() % 2 == 0;
-                Utf16Decoded decoded =
-                    decodeUtf16(wide, Utf16Layout{start.encoding == TextEncoding::utf16be, 0}, !wholeFile);
-                part.text = std::move(decoded.text);
-                part.replacedAt = std::move(decoded.replacedAt);
-                part.droppedNuls = decoded.droppedNuls;
-                part.nulGaps = std::move(decoded.nulGaps);
-                part.nulGapCount = decoded.nulGapCount;
-                part.nulGapBytes = decoded.nulGapBytes;
-                part.brokenLines = std::move(decoded.brokenLines);
-                part.lineFeeds = std::move(decoded.lineFeeds);
-                part.cutEnds = std::move(decoded.cutEnds);
-                // NULs at the end of a part that another follows stand between the two.
-                if (end == bytes.size()) {
-                    part.tailBytes = decoded.tailBytes;
-                    part.tailAt = decoded.tailAt;
-                    part.tailCutsLine = decoded.tailCutsLine;
-                }
+                part.utf16 = planUtf16(wide, Utf16Layout{start.encoding == TextEncoding::utf16be, 0});
+                part.lookForSwapped = !wholeFile;
+                part.endsBytes = end == bytes.size();
             } else {
                 Utf32Decoded decoded = decodeUtf32(wide, start.encoding == TextEncoding::utf32be);
                 part.text = std::move(decoded.text);
@@ -265,8 +316,12 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
         }
         if (parts.empty() && start.encoding != TextEncoding::utf8 && part.strayBytes > 0 &&
             std::all_of(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(part.strayBytes),
-                        [](char b) { return b == 0; }))
-            headZerosToGap(part);
+                        [](char b) { return b == 0; })) {
+            part.headZeros = part.strayBytes;
+            part.strayBytes = 0;
+            // UTF-16 is written later: its head is looked at then.
+            if (!part.utf16) headZerosToGap(part, part.text.view());
+        }
         if (next && end < bytes.size() && end == begin) {
             // A part of a mark alone (an empty file saved with one, joined
             // before another): its bytes are no text of either.
@@ -279,15 +334,10 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
         start = *next;
     }
 
-    std::size_t total = 0;
-    for (const DecodedPart& part : parts)
-        total += part.text.size();
-    // The parts' texts one after the other (a file of one part as it is).
-    FileText joined = parts.size() == 1 ? std::move(parts.front().text) : FileText::withRoomFor(total);
+    FileText joined = joinParts(parts);
     bool windows1252Seen = false;
     std::size_t at = 0;
     for (DecodedPart& part : parts) {
-        if (parts.size() > 1) std::memcpy(joined.data() + at, part.text.data(), part.text.size());
         n.parts.push_back(TextPart{at, part.encoding});
         if (part.strayBytes > 0) {
             n.strayAt.push_back(at);
@@ -315,7 +365,7 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             windows1252Seen = true;
             n.windows1252Lines += part.windows1252Lines;
         }
-        at += part.text.size();
+        at += part.size();
         part.text.release();
     }
     n.encoding = parts.front().encoding;
