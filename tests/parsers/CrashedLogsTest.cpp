@@ -520,6 +520,14 @@ Read read(const QString& name, const std::string& bytes) {
     return r;
 }
 
+// ASCII text as UTF-16 of either byte order, without a mark.
+std::string utf16(const std::string& ascii, bool big) {
+    std::string out;
+    for (const char c : ascii)
+        out += big ? std::string{'\0', c} : std::string{c, '\0'};
+    return out;
+}
+
 std::string field(const QJsonObject& o, const char* key) {
     return o.value(QLatin1String(key)).toString().toStdString();
 }
@@ -572,6 +580,30 @@ TEST(CrashedLogsTest, TextAfterNulsIsNeverPartOfTheEntryBefore) {
          {"Schedule \"Backup\" completed.\nfirst more", "Database \"Orders\" opened."},
          {"second more", "third more"},
          {3}},
+        {"UTF-16BE joined with UTF-16LE, NULs over the big-endian part's last line feed and more",
+         "Event.log",
+         [&] {
+             std::string bytes = utf16(e1 + "\n" + e2 + "\n", true) + utf16(e3 + "\n", false);
+             const std::size_t join = 2 * (e1.size() + e2.size() + 2);
+             bytes.replace(join - 6, 6, nuls(6));
+             return bytes;
+         }(),
+         {"Schedule \"Backup\" completed.", e2.substr(e2.find("Client"), e2.size() - 2 - e2.find("Client")),
+          "Database \"Orders\" opened."},
+         {},
+         {2}},
+        {"UTF-16BE joined with UTF-16LE, NULs over the big-endian part's last line feed and the next line's "
+         "start",
+         "Event.log",
+         [&] {
+             std::string bytes = utf16(e1 + "\n" + e2 + "\n", true) + utf16(e3 + "\n" + e1 + "\n", false);
+             const std::size_t join = 2 * (e1.size() + e2.size() + 2);
+             bytes.replace(join - 2, 8, nuls(8));
+             return bytes;
+         }(),
+         {"Schedule \"Backup\" completed.", e2.substr(e2.find("Client")), "Schedule \"Backup\" completed."},
+         {e3.substr(3)},
+         {2}},
         {"runs in lines 2, 5, 8 and 11",
          "Event.log",
          [&] {

@@ -99,9 +99,60 @@ struct DecodedPart {
     std::optional<Utf16Plan> utf16;
     bool lookForSwapped = false, endsBytes = false;
     std::size_t headZeros = 0; // zeros before it at the file's start
+    // How it ends: NULs after its last character (wide text another part
+    // follows), and whether that character ends a line (or there is none).
+    std::size_t endNuls = 0;
+    bool lineEnded = true;
+    // A run of NULs between the part before and this one: its NULs there
+    // and among the stray bytes before it, and whether it cut a line (a
+    // line feed put in before this part's text).
+    std::size_t joinNuls = 0;
+    bool joinCut = false;
 
-    std::size_t size() const { return utf16 ? utf16->outputSize : text.size(); }
+    std::size_t lead() const { return joinCut ? 1 : 0; }
+    std::size_t size() const { return lead() + (utf16 ? utf16->outputSize : text.size()); }
 };
+
+// How wide text of `unit` bytes a character ends: NUL units after its last
+// character, and whether that character is a line break (or it has none).
+// A cut last unit is a character (U+FFFD), a line break where its last byte
+// is one.
+void noteWideEnd(DecodedPart& part, std::string_view wide, std::size_t unit, bool big) {
+    const auto* b = reinterpret_cast<const unsigned char*>(wide.data());
+    if (wide.size() % unit != 0) {
+        part.lineEnded = b[wide.size() - 1] == '\n' || b[wide.size() - 1] == '\r';
+        return;
+    }
+    std::size_t end = wide.size();
+    while (end >= unit && std::all_of(b + end - unit, b + end, [](unsigned char c) { return c == 0; }))
+        end -= unit;
+    part.endNuls = wide.size() - end;
+    if (end == 0) return;
+    char32_t last = 0;
+    for (std::size_t k = 0; k < unit; ++k)
+        last = (last << 8) | b[big ? end - unit + k : end - 1 - k];
+    part.lineEnded = last == '\n' || last == '\r';
+}
+
+// A run of NULs between the part before and this one, at `at` of `text`:
+// where it cut a line, the line feed put in ends it and the text after is
+// a line of its own; where it stands at a line start, before text that
+// opens no entry (it took that text's start), the text after is the line
+// after a run. NULs among the stray bytes are told as those too.
+void noteJoinRun(DecodedPart& part, std::string_view text, std::size_t at, CleaningNotes& n) {
+    constexpr std::size_t kHead = 64;
+    if (part.joinNuls == 0) return;
+    if (!part.joinCut && lineOpensLogEntry(text.substr(at, std::min(kHead, part.size())))) return;
+    if (part.joinCut) {
+        n.nulLineFeeds.push_back(at);
+        n.nulCutLineEnds.push_back(at);
+    }
+    const std::size_t after = at + part.lead();
+    if (n.nulGaps.size() < kMostNulGaps) n.nulGaps.push_back(NulGap{after, part.joinNuls, true});
+    ++n.nulGapCount;
+    n.nulGapBytes += part.joinNuls;
+    n.nulBrokenLines.push_back(after);
+}
 
 // Zeros at the head of wide text stand between no two parts: a zeroed mark,
 // or a zeroed first block that took the text there. More than a unit of
@@ -158,7 +209,7 @@ void writeUtf16Part(DecodedPart& part, char* to) {
         part.tailAt = decoded.tailAt;
         part.tailCutsLine = decoded.tailCutsLine;
     }
-    if (part.headZeros > 0) headZerosToGap(part, std::string_view(to, part.size()));
+    if (part.headZeros > 0) headZerosToGap(part, std::string_view(to, part.utf16->outputSize));
 }
 
 // The parts' texts one after the other (a file of one decoded part as it
@@ -179,9 +230,11 @@ FileText joinParts(std::vector<DecodedPart>& parts) {
     std::vector<Piece> pieces;
     std::size_t at = 0;
     for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (parts[k].joinCut) joined.data()[at] = '\n';
         if (!parts[k].utf16)
             for (std::size_t from = 0; from < parts[k].text.size(); from += kPiece)
-                pieces.push_back(Piece{k, from, std::min(from + kPiece, parts[k].text.size()), at + from});
+                pieces.push_back(Piece{k, from, std::min(from + kPiece, parts[k].text.size()),
+                                       at + parts[k].lead() + from});
         at += parts[k].size();
     }
     runInParallel(pieces.size(), [&](std::size_t i) {
@@ -191,7 +244,7 @@ FileText joinParts(std::vector<DecodedPart>& parts) {
     });
     at = 0;
     for (DecodedPart& part : parts) {
-        if (part.utf16) writeUtf16Part(part, joined.data() + at);
+        if (part.utf16) writeUtf16Part(part, joined.data() + at + part.lead());
         at += part.size();
     }
     return joined;
@@ -299,6 +352,10 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             end = partEnd.at;
             if (end < bytes.size()) next = partEnd.next;
             const std::string_view wide = bytes.substr(begin, end - begin);
+            const bool utf16 =
+                start.encoding == TextEncoding::utf16le || start.encoding == TextEncoding::utf16be;
+            noteWideEnd(part, wide, utf16 ? 2 : 4,
+                        start.encoding == TextEncoding::utf16be || start.encoding == TextEncoding::utf32be);
             if (start.encoding == TextEncoding::utf16le || start.encoding == TextEncoding::utf16be) {
                 // A file of one whole part of UTF-16 is read as it is; in
                 // others, text that damage put a byte off is looked for.
@@ -322,6 +379,16 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             // UTF-16 is written later: its head is looked at then.
             if (!part.utf16) headZerosToGap(part, part.text.view());
         }
+        if (start.encoding == TextEncoding::utf8 && !part.text.empty())
+            part.lineEnded = part.text.view().back() == '\n' || part.text.view().back() == '\r';
+        if (!parts.empty()) {
+            // NULs between two parts stood where text was: after text inside
+            // a line they end it (its text never joined to the next part's).
+            const std::string_view stray = bytes.substr(pos, start.strayBytes);
+            part.joinNuls =
+                parts.back().endNuls + static_cast<std::size_t>(std::count(stray.begin(), stray.end(), '\0'));
+            part.joinCut = part.joinNuls > 0 && !parts.back().lineEnded;
+        }
         if (next && end < bytes.size() && end == begin) {
             // A part of a mark alone (an empty file saved with one, joined
             // before another): its bytes are no text of either.
@@ -339,29 +406,31 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
     std::size_t at = 0;
     for (DecodedPart& part : parts) {
         n.parts.push_back(TextPart{at, part.encoding});
+        noteJoinRun(part, joined.view(), at, n);
         if (part.strayBytes > 0) {
             n.strayAt.push_back(at);
             n.strayBytes += part.strayBytes;
         }
         n.droppedNuls += part.droppedNuls;
-        addNulGaps(n.nulGaps, part.nulGaps, at);
+        const std::size_t base = at + part.lead();
+        addNulGaps(n.nulGaps, part.nulGaps, base);
         n.nulGapCount += part.nulGapCount;
         n.nulGapBytes += part.nulGapBytes;
         for (const std::size_t b : part.brokenLines)
-            n.nulBrokenLines.push_back(at + b);
+            n.nulBrokenLines.push_back(base + b);
         for (const std::size_t f : part.lineFeeds)
-            n.nulLineFeeds.push_back(at + f);
+            n.nulLineFeeds.push_back(base + f);
         for (const std::size_t c : part.cutEnds)
-            n.nulCutLineEnds.push_back(at + c);
+            n.nulCutLineEnds.push_back(base + c);
         if (part.tailBytes > 0) {
             n.nulTailBytes = part.tailBytes;
-            n.nulTailAt = at + part.tailAt;
+            n.nulTailAt = base + part.tailAt;
             n.nulTailCutsLine = part.tailCutsLine;
         }
         for (const std::size_t r : part.replacedAt)
-            n.replacedAt.push_back(at + r);
+            n.replacedAt.push_back(base + r);
         if (part.windows1252Lines > 0) {
-            if (!windows1252Seen) n.windows1252At = at + part.windows1252At;
+            if (!windows1252Seen) n.windows1252At = base + part.windows1252At;
             windows1252Seen = true;
             n.windows1252Lines += part.windows1252Lines;
         }

@@ -223,3 +223,50 @@ TEST(ZeroedTextTest, NulsInBigEndianTextBeforeLittleEndianLeaveTheLinesBeforeThe
             EXPECT_TRUE(read.notes.replacedAt.empty());
         }
 }
+
+// Unmarked UTF-16BE joined with unmarked UTF-16LE, a run of NULs over the
+// big-endian part's last line feed (and the text around it): the last
+// big-endian line ends at the run, never joined with the first
+// little-endian line, and the run is told as one, with its line feed put in
+// and the line it cut.
+TEST(ZeroedTextTest, NulsOverTheLastLineFeedOfBigEndianTextEndItsLine) {
+    const std::u16string be = logLines(3), le = logLines(2);
+    const std::size_t lastLine = be.rfind(u'\n', be.size() - 2) + 1; // in characters
+    const struct {
+        std::size_t back, forth; // bytes zeroed before and after the join
+    } cases[] = {{1, 0},
+                 {2, 0},
+                 {3, 0},
+                 {4, 0},
+                 {7, 0},
+                 {10, 0},
+                 {1, 1},
+                 {2, 2},
+                 {2, 3},
+                 {4, 6},
+                 {9, 17},
+                 {2 * (be.size() - lastLine), 4},
+                 {2 * (be.size() - lastLine) + 4, 0},
+                 {2 * (be.size() - lastLine) + 2, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.back) + " bytes before the join and " + std::to_string(c.forth) +
+                     " after");
+        const std::string big = wide(be, true);
+        std::string bytes = big + wide(le, false);
+        bytes.replace(big.size() - c.back, c.back + c.forth, std::string(c.back + c.forth, '\0'));
+        // A character the run took a byte of is lost: ASCII's other byte is zero.
+        const std::u16string kept = be.substr(0, (be.size() * 2 - c.back) / 2);
+        const std::u16string after = le.substr((c.forth + 1) / 2);
+        const bool cut = kept.back() != u'\n';
+        const Read read = clean(bytes);
+        EXPECT_EQ(read.text, utf8(kept) + (cut ? "\n" : "") + utf8(after));
+        const std::size_t next = utf8(kept).size() + (cut ? 1 : 0);
+        EXPECT_EQ(read.notes.nulGapCount, 1u);
+        EXPECT_EQ(read.notes.nulBrokenLines, std::vector<std::size_t>{next});
+        const std::vector<std::size_t> feeds =
+            cut ? std::vector<std::size_t>{next - 1} : std::vector<std::size_t>{};
+        EXPECT_EQ(read.notes.nulLineFeeds, feeds);
+        EXPECT_EQ(read.notes.nulCutLineEnds, feeds);
+        EXPECT_EQ(read.notes.windows1252Lines, 0u);
+    }
+}
