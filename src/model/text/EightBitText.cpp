@@ -663,7 +663,8 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
         // after every character): the line reads on, unless the text after
         // is what is left of a line that opens an entry. Else the last NUL
         // ends the text before, so the text after opens a line of its own.
-        if (e - s < kOverText && !leftOpens(e, e - s)) {
+        if (e - s < kOverText && !leftOpens(e, e - s) &&
+            !nulsCutOpening(std::string_view(text + lineStart, s - lineStart), head(e))) {
             gap(e, e - s, true);
             continue;
         }

@@ -88,6 +88,16 @@ bool restOpensLogEntry(std::string_view text, std::size_t lost, bool cut) {
     return false;
 }
 
+bool nulsCutOpening(std::string_view before, std::string_view after) {
+    constexpr std::size_t kLook = 64;
+    if (before.size() >= kLook || !restOpensLogEntry(before, 0, true)) return false;
+    char line[2 * kLook];
+    const std::size_t rest = std::min(after.size(), kLook);
+    std::memcpy(line, before.data(), before.size());
+    std::memcpy(line + before.size(), after.data(), rest);
+    return !lineOpensLogEntry(std::string_view(line, before.size() + rest));
+}
+
 bool endsLinesWithCarriageReturns(std::string_view text) {
     constexpr int kProbedBreaks = 64;
     const char* const end = text.data() + text.size();

@@ -5,6 +5,7 @@
 #include "model/text/TextParts.h"
 #include "model/text/TextStorage.h"
 #include "model/text/Utf16Text.h"
+#include "model/text/Utf32Text.h"
 #include "model/work/LargeMemory.h"
 #include "model/work/ParallelWork.h"
 
@@ -17,69 +18,6 @@
 namespace quorvane {
 
 namespace {
-
-struct Utf32Decoded {
-    FileText text;
-    std::vector<std::size_t> replacedAt;
-    std::size_t droppedNuls = 0;
-};
-
-// The UTF-8 text of UTF-32 bytes (after their mark): NULs and byte-order
-// marks are left out; a value that is no character (a surrogate,
-// beyond U+10FFFF) and a cut last unit each become U+FFFD, the first of each
-// line noted.
-Utf32Decoded decodeUtf32(std::string_view bytes, bool bigEndian) {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t size = bytes.size();
-    const std::size_t units = size / 4;
-    Utf32Decoded out;
-    out.text = FileText::withRoomFor(units * 4 + 3);
-    char* const o = out.text.data();
-    std::size_t at = 0;
-    bool lineStart = true, replacedInLine = false;
-    const auto replace = [&] {
-        if (!replacedInLine) out.replacedAt.push_back(at);
-        replacedInLine = true;
-        std::memcpy(o + at, "\xEF\xBF\xBD", 3);
-        at += 3;
-        lineStart = false;
-    };
-    for (std::size_t k = 0; k < units; ++k) {
-        const unsigned char* p = data + 4 * k;
-        const char32_t cp =
-            bigEndian ? (char32_t{p[0]} << 24) | (char32_t{p[1]} << 16) | (char32_t{p[2]} << 8) | p[3]
-                      : (char32_t{p[3]} << 24) | (char32_t{p[2]} << 16) | (char32_t{p[1]} << 8) | p[0];
-        if (cp == 0) {
-            ++out.droppedNuls;
-            continue;
-        }
-        if (cp == 0xFEFF) continue; // a mark of files joined, also inside a line
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            replace();
-            continue;
-        }
-        if (cp < 0x80) {
-            o[at++] = static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            o[at++] = static_cast<char>(0xC0 | (cp >> 6));
-            o[at++] = static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            o[at++] = static_cast<char>(0xE0 | (cp >> 12));
-            o[at++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            o[at++] = static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            o[at++] = static_cast<char>(0xF0 | (cp >> 18));
-            o[at++] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            o[at++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            o[at++] = static_cast<char>(0x80 | (cp & 0x3F));
-        }
-        lineStart = cp == '\n' || cp == '\r';
-        if (lineStart) replacedInLine = false;
-    }
-    if (size % 4 != 0) replace();
-    out.text.truncate(at);
-    return out;
-}
 
 // One part of the text, decoded.
 struct DecodedPart {
@@ -369,6 +307,18 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
                 part.text = std::move(decoded.text);
                 part.replacedAt = std::move(decoded.replacedAt);
                 part.droppedNuls = decoded.droppedNuls;
+                part.nulGaps = std::move(decoded.nulGaps);
+                part.nulGapCount = decoded.nulGapCount;
+                part.nulGapBytes = decoded.nulGapBytes;
+                part.brokenLines = std::move(decoded.brokenLines);
+                part.lineFeeds = std::move(decoded.lineFeeds);
+                part.cutEnds = std::move(decoded.cutEnds);
+                // NULs at the end of a part that another follows stand between the two.
+                if (end == bytes.size()) {
+                    part.tailBytes = decoded.tailBytes;
+                    part.tailAt = decoded.tailAt;
+                    part.tailCutsLine = decoded.tailCutsLine;
+                }
             }
         }
         if (parts.empty() && start.encoding != TextEncoding::utf8 && part.strayBytes > 0 &&
