@@ -628,6 +628,12 @@ TEST(CrashedLogsTest, TextAfterNulsIsNeverPartOfTheEntryBefore) {
          {"Schedule \"Backup\" completed.", "Database \"Orders\" opened."},
          {e2.substr(0, 18), e2.substr(19)},
          {2}},
+        {"one NUL over the second digit of a line's timestamp",
+         "Event.log",
+         e1 + "\n" + e2.substr(0, 1) + nuls(1) + e2.substr(2) + "\n" + e3 + "\n",
+         {"Schedule \"Backup\" completed.", "Database \"Orders\" opened."},
+         {e2.substr(0, 1), e2.substr(2)},
+         {2}},
         {"one NUL over a digit of a line's timestamp, UTF-16LE",
          "Event.log",
          utf16(e1 + "\n" + e2.substr(0, 18), false) + nuls(2) +

@@ -6,6 +6,7 @@
 #include "model/text/LineSplitting.h"
 #include "model/text/TextDecoding.h"
 
+#include <QList>
 #include <QString>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -268,5 +269,27 @@ TEST(ZeroedTextTest, NulsOverTheLastLineFeedOfBigEndianTextEndItsLine) {
         EXPECT_EQ(read.notes.nulLineFeeds, feeds);
         EXPECT_EQ(read.notes.nulCutLineEnds, feeds);
         EXPECT_EQ(read.notes.windows1252Lines, 0u);
+    }
+}
+
+// UTF-8 text joined with UTF-32LE whose first characters a zeroed block
+// took, right after its mark: the text after the zeros reads as UTF-32LE in
+// its place (never a byte off as big-endian, which reads its ASCII alike),
+// and the run is told.
+TEST(ZeroedTextTest, ZerosAfterAUtf32MarkLeaveItsTextInPlace) {
+    const std::u16string first = logLines(2), second = logLines(3);
+    std::string utf32;
+    for (const char32_t c : QString::fromStdU16String(second).toUcs4())
+        for (int k = 0; k < 4; ++k)
+            utf32 += static_cast<char>((c >> (8 * k)) & 0xFF);
+    for (const std::size_t chars : {1u, 4u, 16u}) {
+        SCOPED_TRACE(std::to_string(chars) + " characters zeroed");
+        std::string bytes = utf8(first) + std::string("\xFF\xFE\0\0", 4) + utf32;
+        bytes.replace(utf8(first).size() + 4, 4 * chars, std::string(4 * chars, '\0'));
+        const Read read = clean(bytes);
+        EXPECT_EQ(read.text, utf8(first) + utf8(second.substr(chars)));
+        EXPECT_EQ(read.notes.nulGapCount, 1u);
+        EXPECT_EQ(read.notes.nulTailBytes, 0u);
+        EXPECT_TRUE(read.notes.replacedAt.empty());
     }
 }
