@@ -462,12 +462,13 @@ void checkCopy(const Master& m, const File& f, QRandomGenerator& random, const s
 TEST(CrashedLogsTest, ReadApartToldAndNumberedAsTheFileHasThem) {
     for (const Master& m : masters())
         ASSERT_FALSE(fileNameOf(m.type).isEmpty()) << rawValue(m.type);
-    const struct {
+    struct Layout {
         const char* what;
         Enc a;
         bool marked;
         std::optional<Enc> b;
-    } layouts[] = {
+    };
+    const Layout layouts[] = {
         {"UTF-8", Enc::utf8, false, std::nullopt},
         {"Windows-1252", Enc::ansi, false, std::nullopt},
         {"UTF-16LE", Enc::utf16Le, false, std::nullopt},
@@ -476,6 +477,9 @@ TEST(CrashedLogsTest, ReadApartToldAndNumberedAsTheFileHasThem) {
         {"UTF-16BE with mark", Enc::utf16Be, true, std::nullopt},
         {"UTF-8 joined to UTF-16LE", Enc::utf8, false, Enc::utf16Le},
         {"UTF-16BE joined to UTF-8", Enc::utf16Be, true, Enc::utf8},
+    };
+    // UTF-32 draws its damage apart, so that the layouts above keep theirs.
+    const Layout utf32Layouts[] = {
         {"UTF-32LE with mark", Enc::utf32Le, true, std::nullopt},
         {"UTF-32BE with mark", Enc::utf32Be, true, std::nullopt},
         {"UTF-32LE", Enc::utf32Le, false, std::nullopt},
@@ -483,14 +487,19 @@ TEST(CrashedLogsTest, ReadApartToldAndNumberedAsTheFileHasThem) {
         {"UTF-8 joined to UTF-32LE", Enc::utf8, false, Enc::utf32Le},
         {"UTF-32BE joined to UTF-16LE", Enc::utf32Be, true, Enc::utf16Le},
     };
-    QRandomGenerator random(105);
+    QRandomGenerator random(105), utf32Random(32);
     Tally tally;
-    for (const Master& m : masters())
-        for (const auto& l : layouts) {
-            const File f = makeFile(m, l.a, l.marked, l.b);
-            for (int c = 0; c < kCopies; ++c)
-                checkCopy(m, f, random, std::string(l.what) + ", " + std::string(rawValue(m.type)), tally);
-        }
+    const auto checkAll = [&](const Master& m, const Layout& l, QRandomGenerator& r) {
+        const File f = makeFile(m, l.a, l.marked, l.b);
+        for (int c = 0; c < kCopies; ++c)
+            checkCopy(m, f, r, std::string(l.what) + ", " + std::string(rawValue(m.type)), tally);
+    };
+    for (const Master& m : masters()) {
+        for (const Layout& l : layouts)
+            checkAll(m, l, random);
+        for (const Layout& l : utf32Layouts)
+            checkAll(m, l, utf32Random);
+    }
     std::string examples;
     for (const std::string& e : tally.examples)
         examples += "  " + e + "\n";
