@@ -293,3 +293,33 @@ TEST(ZeroedTextTest, ZerosAfterAUtf32MarkLeaveItsTextInPlace) {
         EXPECT_TRUE(read.notes.replacedAt.empty());
     }
 }
+
+// A long run of NULs that cut a UTF-8 character ("ü" is C3 BC), its lead
+// byte before the run or its last byte after it: the piece is lost with the
+// run's text, and neither side reads as Windows-1252 ("Ã", "¼").
+TEST(ZeroedTextTest, PiecesOfACharacterALongRunCutAreNoWindows1252) {
+    const std::string before = "2024-03-05 02:00:00.000 -0800\tInformation\t638\tfms\tClient \"Anna\"\n";
+    const std::string head = "2024-03-05 02:00:01.000 -0800\tInformation\t638\tfms\tClient \"J";
+    const std::string line =
+        head + "\xC3\xBCrgen Anton Bernhard Christian M\xC3\xBCller\" opening a connection.\n";
+    const std::size_t second = line.find("ller") - 2; // the second "ü"
+    const struct {
+        const char* what;
+        std::size_t at, length;
+    } cases[] = {
+        {"its lead byte before the run", head.size() + 1, 40},
+        {"its last byte after the run", second + 1 - 40, 40},
+        {"both", head.size() + 1, second - head.size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = before + line + before;
+        bytes.replace(before.size() + c.at, c.length, std::string(c.length, '\0'));
+        const Read read = clean(bytes);
+        EXPECT_EQ(read.notes.windows1252Lines, 0u);
+        EXPECT_EQ(read.text.find("\xC3\x83"), std::string::npos) << read.text;
+        EXPECT_EQ(read.text.find("\xC2\xBC"), std::string::npos) << read.text;
+        EXPECT_EQ(read.notes.nulGapCount, 1u);
+        EXPECT_TRUE(read.text.ends_with(before)) << read.text;
+    }
+}
