@@ -1,7 +1,7 @@
 // Logs a crash left zeros in, parsed whole and compared with their undamaged
-// twins: every type's sample log in UTF-8, Windows-1252 and UTF-16 of either
-// byte order (marked or not), alone and joined to a part of another
-// encoding, with zero blocks where a crash leaves them (at offsets aligned to
+// twins: every type's sample log in UTF-8, Windows-1252, UTF-16 and UTF-32
+// of either byte order (marked or not), alone and joined to a part of
+// another encoding, with zero blocks where a crash leaves them (at offsets aligned to
 // 512 or 4,096 bytes and anywhere, 1 to 65,536 NULs, at a line start,
 // reaching into the next line's timestamp, a zero-filled end). No entry
 // holds text of two entries; every entry away from the damage is read as in
@@ -50,7 +50,7 @@ constexpr int kCopies = 6;
 constexpr int kCopies = 6;
 #endif
 
-enum class Enc { utf8, ansi, utf16Le, utf16Be };
+enum class Enc { utf8, ansi, utf16Le, utf16Be, utf32Le, utf32Be };
 
 // A part of a file: its bytes, where each of its lines starts in them, and
 // the UTF-8 text of each line as it reads undamaged.
@@ -63,9 +63,12 @@ struct Part {
 
 Part encodePart(const std::vector<std::string>& lines, Enc e, bool marked) {
     Part p;
-    p.unit = e == Enc::utf16Le || e == Enc::utf16Be ? 2 : 1;
+    const bool wide32 = e == Enc::utf32Le || e == Enc::utf32Be;
+    p.unit = e == Enc::utf16Le || e == Enc::utf16Be ? 2 : wide32 ? 4 : 1;
     if (marked && e == Enc::utf16Le) p.bytes = "\xFF\xFE";
     if (marked && e == Enc::utf16Be) p.bytes = "\xFE\xFF";
+    if (marked && e == Enc::utf32Le) p.bytes = std::string("\xFF\xFE\0\0", 4);
+    if (marked && e == Enc::utf32Be) p.bytes = std::string("\0\0\xFE\xFF", 4);
     for (const std::string& line : lines) {
         p.starts.push_back(p.bytes.size());
         const QString text = QString::fromStdString(line + "\n");
@@ -82,6 +85,15 @@ Part encodePart(const std::vector<std::string>& lines, Enc e, bool marked) {
             }
             readable = shown.toStdString();
             readable.pop_back();
+        } else if (wide32) {
+            for (const char32_t c : text.toUcs4()) {
+                std::string unit(4, '\0');
+                for (int k = 0; k < 4; ++k)
+                    unit[static_cast<std::size_t>(e == Enc::utf32Be ? 3 - k : k)] =
+                        static_cast<char>((c >> (8 * k)) & 0xFF);
+                p.bytes += unit;
+            }
+            readable = line;
         } else {
             for (const QChar c : text) {
                 const char lo = static_cast<char>(c.unicode() & 0xFF),
@@ -450,12 +462,13 @@ void checkCopy(const Master& m, const File& f, QRandomGenerator& random, const s
 TEST(CrashedLogsTest, ReadApartToldAndNumberedAsTheFileHasThem) {
     for (const Master& m : masters())
         ASSERT_FALSE(fileNameOf(m.type).isEmpty()) << rawValue(m.type);
-    const struct {
+    struct Layout {
         const char* what;
         Enc a;
         bool marked;
         std::optional<Enc> b;
-    } layouts[] = {
+    };
+    const Layout layouts[] = {
         {"UTF-8", Enc::utf8, false, std::nullopt},
         {"Windows-1252", Enc::ansi, false, std::nullopt},
         {"UTF-16LE", Enc::utf16Le, false, std::nullopt},
@@ -465,14 +478,28 @@ TEST(CrashedLogsTest, ReadApartToldAndNumberedAsTheFileHasThem) {
         {"UTF-8 joined to UTF-16LE", Enc::utf8, false, Enc::utf16Le},
         {"UTF-16BE joined to UTF-8", Enc::utf16Be, true, Enc::utf8},
     };
-    QRandomGenerator random(105);
+    // UTF-32 draws its damage apart, so that the layouts above keep theirs.
+    const Layout utf32Layouts[] = {
+        {"UTF-32LE with mark", Enc::utf32Le, true, std::nullopt},
+        {"UTF-32BE with mark", Enc::utf32Be, true, std::nullopt},
+        {"UTF-32LE", Enc::utf32Le, false, std::nullopt},
+        {"UTF-32BE", Enc::utf32Be, false, std::nullopt},
+        {"UTF-8 joined to UTF-32LE", Enc::utf8, false, Enc::utf32Le},
+        {"UTF-32BE joined to UTF-16LE", Enc::utf32Be, true, Enc::utf16Le},
+    };
+    QRandomGenerator random(105), utf32Random(32);
     Tally tally;
-    for (const Master& m : masters())
-        for (const auto& l : layouts) {
-            const File f = makeFile(m, l.a, l.marked, l.b);
-            for (int c = 0; c < kCopies; ++c)
-                checkCopy(m, f, random, std::string(l.what) + ", " + std::string(rawValue(m.type)), tally);
-        }
+    const auto checkAll = [&](const Master& m, const Layout& l, QRandomGenerator& r) {
+        const File f = makeFile(m, l.a, l.marked, l.b);
+        for (int c = 0; c < kCopies; ++c)
+            checkCopy(m, f, r, std::string(l.what) + ", " + std::string(rawValue(m.type)), tally);
+    };
+    for (const Master& m : masters()) {
+        for (const Layout& l : layouts)
+            checkAll(m, l, random);
+        for (const Layout& l : utf32Layouts)
+            checkAll(m, l, utf32Random);
+    }
     std::string examples;
     for (const std::string& e : tally.examples)
         examples += "  " + e + "\n";
@@ -518,6 +545,14 @@ Read read(const QString& name, const std::string& bytes) {
     r.gaps = result->nulGaps;
     r.note = nulGapMessage(*result).value_or(QString());
     return r;
+}
+
+// ASCII text as UTF-16 of either byte order, without a mark.
+std::string utf16(const std::string& ascii, bool big) {
+    std::string out;
+    for (const char c : ascii)
+        out += big ? std::string{'\0', c} : std::string{c, '\0'};
+    return out;
 }
 
 std::string field(const QJsonObject& o, const char* key) {
@@ -572,6 +607,49 @@ TEST(CrashedLogsTest, TextAfterNulsIsNeverPartOfTheEntryBefore) {
          {"Schedule \"Backup\" completed.\nfirst more", "Database \"Orders\" opened."},
          {"second more", "third more"},
          {3}},
+        {"UTF-16BE joined with UTF-16LE, NULs over the big-endian part's last line feed and more",
+         "Event.log",
+         [&] {
+             std::string bytes = utf16(e1 + "\n" + e2 + "\n", true) + utf16(e3 + "\n", false);
+             const std::size_t join = 2 * (e1.size() + e2.size() + 2);
+             bytes.replace(join - 6, 6, nuls(6));
+             return bytes;
+         }(),
+         {"Schedule \"Backup\" completed.", e2.substr(e2.find("Client"), e2.size() - 2 - e2.find("Client")),
+          "Database \"Orders\" opened."},
+         {},
+         {2}},
+        {"UTF-16BE joined with UTF-16LE, NULs over the big-endian part's last line feed and the next line's "
+         "start",
+         "Event.log",
+         [&] {
+             std::string bytes = utf16(e1 + "\n" + e2 + "\n", true) + utf16(e3 + "\n" + e1 + "\n", false);
+             const std::size_t join = 2 * (e1.size() + e2.size() + 2);
+             bytes.replace(join - 2, 8, nuls(8));
+             return bytes;
+         }(),
+         {"Schedule \"Backup\" completed.", e2.substr(e2.find("Client")), "Schedule \"Backup\" completed."},
+         {e3.substr(3)},
+         {2}},
+        {"one NUL over a digit of a line's timestamp",
+         "Event.log",
+         e1 + "\n" + e2.substr(0, 18) + nuls(1) + e2.substr(19) + "\n" + e3 + "\n",
+         {"Schedule \"Backup\" completed.", "Database \"Orders\" opened."},
+         {e2.substr(0, 18), e2.substr(19)},
+         {2}},
+        {"one NUL over the second digit of a line's timestamp",
+         "Event.log",
+         e1 + "\n" + e2.substr(0, 1) + nuls(1) + e2.substr(2) + "\n" + e3 + "\n",
+         {"Schedule \"Backup\" completed.", "Database \"Orders\" opened."},
+         {e2.substr(0, 1), e2.substr(2)},
+         {2}},
+        {"one NUL over a digit of a line's timestamp, UTF-16LE",
+         "Event.log",
+         utf16(e1 + "\n" + e2.substr(0, 18), false) + nuls(2) +
+             utf16(e2.substr(19) + "\n" + e3 + "\n", false),
+         {"Schedule \"Backup\" completed.", "Database \"Orders\" opened."},
+         {e2.substr(0, 18), e2.substr(19)},
+         {2}},
         {"runs in lines 2, 5, 8 and 11",
          "Event.log",
          [&] {

@@ -506,6 +506,40 @@ NextLine nextSettlingLine(const unsigned char* data, std::size_t from, std::size
     return NextLine{to, atEnd};
 }
 
+// The pieces of a UTF-8 character that a long run of NULs [s, e) cut, on
+// either side of it: a lead byte (on the line, from `lineStart`) with fewer
+// continuation bytes than it needs before the run, continuation bytes after
+// it. They are lost with the run's text, made NULs (`e` moved past those
+// after), so that neither side reads as a line of Windows-1252 for them.
+// Whether there were any.
+bool dropCutCharacter(unsigned char* d, std::size_t lineStart, std::size_t s, std::size_t& e,
+                      std::size_t end) {
+    bool dropped = false;
+    std::size_t from = s;
+    while (from > lineStart && s - from < 3 && (d[from - 1] & 0xC0) == 0x80)
+        --from;
+    if (from > lineStart) {
+        const unsigned char lead = d[from - 1];
+        const std::size_t needs = lead >= 0xF0 && lead <= 0xF4   ? 3
+                                  : lead >= 0xE0 && lead <= 0xEF ? 2
+                                  : lead >= 0xC2 && lead <= 0xDF ? 1
+                                                                 : 0;
+        if (needs > s - from) {
+            std::memset(d + from - 1, 0, s - from + 1);
+            dropped = true;
+        }
+    }
+    std::size_t to = e;
+    while (to < end && to - e < 3 && (d[to] & 0xC0) == 0x80)
+        ++to;
+    if (to > e && to < end) {
+        std::memset(d + e, 0, to - e);
+        e = to;
+        dropped = true;
+    }
+    return dropped;
+}
+
 // The bytes of a UTF-8 character after NULs at [s, e) that its first bytes
 // before them (on the line, from `lineStart`) begin: how many follow the
 // NULs, or 0 where the NULs stand between characters.
@@ -641,11 +675,17 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
         // read apart from the line before it.
         if (layout && !(d[e] == '\n' || d[e] == '\r') && !leftOpens(e, e - s)) continue;
         if (layout && (d[e] == '\n' || d[e] == '\r' || atLineStart)) continue;
+        const std::size_t runBytes = e - s;
+        if (runBytes > kAcrossCharacter && dropCutCharacter(d, lineStart, s, e, end)) {
+            out.changed = true;
+            scanned = e;
+            pos = e;
+        }
         countBreaksTo(s);
         if (d[e] == '\n' || d[e] == '\r') {
             // The end of a line cut short, or NULs on a line of their own:
             // the line after the break is the first after the run.
-            gap(e, e - s, false);
+            gap(e, runBytes, false);
             if (!atLineStart) {
                 countBreaksTo(e);
                 out.cutEnds.push_back(breaks);
@@ -655,7 +695,7 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
             continue;
         }
         if (atLineStart) {
-            gap(e, e - s, true);
+            gap(e, runBytes, true);
             brokenLine(breaks);
             continue;
         }
@@ -663,8 +703,9 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
         // after every character): the line reads on, unless the text after
         // is what is left of a line that opens an entry. Else the last NUL
         // ends the text before, so the text after opens a line of its own.
-        if (e - s < kOverText && !leftOpens(e, e - s)) {
-            gap(e, e - s, true);
+        if (runBytes < kOverText && !leftOpens(e, runBytes) &&
+            !nulsCutOpening(std::string_view(text + lineStart, s - lineStart), head(e))) {
+            gap(e, runBytes, true);
             continue;
         }
         d[e - 1] = '\n';
@@ -674,7 +715,7 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
         out.cutEnds.push_back(breaks);
         ++breaks;
         counted = e;
-        gap(e, e - s, true);
+        gap(e, runBytes, true);
         brokenLine(breaks);
     }
     return out;

@@ -88,6 +88,37 @@ bool restOpensLogEntry(std::string_view text, std::size_t lost, bool cut) {
     return false;
 }
 
+namespace {
+
+// Whether `text` is the start of what opens an entry, cut short: a
+// timestamp's first characters, or of "Loaded " or "File missing for
+// schedule ", blanks before it allowed.
+bool beginsAsOpening(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    constexpr std::string_view kShape = "0000-00-00 00:00:00";
+    if (text.empty()) return false;
+    bool fits = text.size() < kShape.size();
+    for (std::size_t i = 0; i < text.size() && fits; ++i) {
+        const char c = text[i];
+        fits = kShape[i] == '0' ? c >= '0' && c <= '9' : i == 10 ? c == ' ' || c == 'T' : c == kShape[i];
+    }
+    return fits || std::string_view("Loaded ").starts_with(text) ||
+           std::string_view("File missing for schedule ").starts_with(text);
+}
+
+} // namespace
+
+bool nulsCutOpening(std::string_view before, std::string_view after) {
+    constexpr std::size_t kLook = 64;
+    if (before.size() >= kLook || !beginsAsOpening(before)) return false;
+    char line[2 * kLook];
+    const std::size_t rest = std::min(after.size(), kLook);
+    std::memcpy(line, before.data(), before.size());
+    std::memcpy(line + before.size(), after.data(), rest);
+    return !lineOpensLogEntry(std::string_view(line, before.size() + rest));
+}
+
 bool endsLinesWithCarriageReturns(std::string_view text) {
     constexpr int kProbedBreaks = 64;
     const char* const end = text.data() + text.size();

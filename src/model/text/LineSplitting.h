@@ -48,6 +48,11 @@ bool lineOpensLogEntry(std::string_view line);
 // schedule ". With `cut` (more NULs, or the end, cut the text short after
 // it), four characters of a timestamp's start are enough.
 bool restOpensLogEntry(std::string_view text, std::size_t lost, bool cut = false);
+// Whether a few NULs inside a line stood in the timestamp that opens it:
+// `before`, the line up to them, is a timestamp's start, and the line read
+// on without them (`after` following) opens no entry. Such a line read on
+// would join the entry before it.
+bool nulsCutOpening(std::string_view before, std::string_view after);
 
 // Whether a text ends its lines in a carriage return alone (as classic Mac OS
 // wrote them): its first line break is a lone CR and lone CRs are most of its

@@ -5,78 +5,19 @@
 #include "model/text/TextParts.h"
 #include "model/text/TextStorage.h"
 #include "model/text/Utf16Text.h"
+#include "model/text/Utf32Text.h"
+#include "model/work/LargeMemory.h"
+#include "model/work/ParallelWork.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace quorvane {
 
 namespace {
-
-struct Utf32Decoded {
-    FileText text;
-    std::vector<std::size_t> replacedAt;
-    std::size_t droppedNuls = 0;
-};
-
-// The UTF-8 text of UTF-32 bytes (after their mark): NULs and byte-order
-// marks are left out; a value that is no character (a surrogate,
-// beyond U+10FFFF) and a cut last unit each become U+FFFD, the first of each
-// line noted.
-Utf32Decoded decodeUtf32(std::string_view bytes, bool bigEndian) {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t size = bytes.size();
-    const std::size_t units = size / 4;
-    Utf32Decoded out;
-    out.text = FileText::withRoomFor(units * 4 + 3);
-    char* const o = out.text.data();
-    std::size_t at = 0;
-    bool lineStart = true, replacedInLine = false;
-    const auto replace = [&] {
-        if (!replacedInLine) out.replacedAt.push_back(at);
-        replacedInLine = true;
-        std::memcpy(o + at, "\xEF\xBF\xBD", 3);
-        at += 3;
-        lineStart = false;
-    };
-    for (std::size_t k = 0; k < units; ++k) {
-        const unsigned char* p = data + 4 * k;
-        const char32_t cp =
-            bigEndian ? (char32_t{p[0]} << 24) | (char32_t{p[1]} << 16) | (char32_t{p[2]} << 8) | p[3]
-                      : (char32_t{p[3]} << 24) | (char32_t{p[2]} << 16) | (char32_t{p[1]} << 8) | p[0];
-        if (cp == 0) {
-            ++out.droppedNuls;
-            continue;
-        }
-        if (cp == 0xFEFF) continue; // a mark of files joined, also inside a line
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            replace();
-            continue;
-        }
-        if (cp < 0x80) {
-            o[at++] = static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            o[at++] = static_cast<char>(0xC0 | (cp >> 6));
-            o[at++] = static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            o[at++] = static_cast<char>(0xE0 | (cp >> 12));
-            o[at++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            o[at++] = static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            o[at++] = static_cast<char>(0xF0 | (cp >> 18));
-            o[at++] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            o[at++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            o[at++] = static_cast<char>(0x80 | (cp & 0x3F));
-        }
-        lineStart = cp == '\n' || cp == '\r';
-        if (lineStart) replacedInLine = false;
-    }
-    if (size % 4 != 0) replace();
-    out.text.truncate(at);
-    return out;
-}
 
 // One part of the text, decoded.
 struct DecodedPart {
@@ -92,19 +33,75 @@ struct DecodedPart {
     std::vector<std::size_t> brokenLines, lineFeeds, cutEnds; // offsets in `text`
     std::size_t tailBytes = 0, tailAt = 0;
     bool tailCutsLine = false;
+    // UTF-16, written straight into the file's text once every part is known.
+    std::optional<Utf16Plan> utf16;
+    bool lookForSwapped = false, endsBytes = false;
+    std::size_t headZeros = 0; // zeros before it at the file's start
+    // How it ends: NULs after its last character (wide text another part
+    // follows), and whether that character ends a line (or there is none).
+    std::size_t endNuls = 0;
+    bool lineEnded = true;
+    // A run of NULs between the part before and this one: its NULs there
+    // and among the stray bytes before it, and whether it cut a line (a
+    // line feed put in before this part's text).
+    std::size_t joinNuls = 0;
+    bool joinCut = false;
+
+    std::size_t lead() const { return joinCut ? 1 : 0; }
+    std::size_t size() const { return lead() + (utf16 ? utf16->outputSize : text.size()); }
 };
+
+// How wide text of `unit` bytes a character ends: NUL units after its last
+// character, and whether that character is a line break (or it has none).
+// A cut last unit is a character (U+FFFD), a line break where its last byte
+// is one.
+void noteWideEnd(DecodedPart& part, std::string_view wide, std::size_t unit, bool big) {
+    const auto* b = reinterpret_cast<const unsigned char*>(wide.data());
+    if (wide.size() % unit != 0) {
+        part.lineEnded = b[wide.size() - 1] == '\n' || b[wide.size() - 1] == '\r';
+        return;
+    }
+    std::size_t end = wide.size();
+    while (end >= unit && std::all_of(b + end - unit, b + end, [](unsigned char c) { return c == 0; }))
+        end -= unit;
+    part.endNuls = wide.size() - end;
+    if (end == 0) return;
+    char32_t last = 0;
+    for (std::size_t k = 0; k < unit; ++k)
+        last = (last << 8) | b[big ? end - unit + k : end - 1 - k];
+    part.lineEnded = last == '\n' || last == '\r';
+}
+
+// A run of NULs between the part before and this one, at `at` of `text`:
+// where it cut a line, the line feed put in ends it and the text after is
+// a line of its own; where it stands at a line start, before text that
+// opens no entry (it took that text's start), the text after is the line
+// after a run. NULs among the stray bytes are told as those too.
+void noteJoinRun(DecodedPart& part, std::string_view text, std::size_t at, CleaningNotes& n) {
+    constexpr std::size_t kHead = 64;
+    if (part.joinNuls == 0) return;
+    if (!part.joinCut && lineOpensLogEntry(text.substr(at, std::min(kHead, part.size())))) return;
+    if (part.joinCut) {
+        n.nulLineFeeds.push_back(at);
+        n.nulCutLineEnds.push_back(at);
+    }
+    const std::size_t after = at + part.lead();
+    if (n.nulGaps.size() < kMostNulGaps) n.nulGaps.push_back(NulGap{after, part.joinNuls, true});
+    ++n.nulGapCount;
+    n.nulGapBytes += part.joinNuls;
+    n.nulBrokenLines.push_back(after);
+}
 
 // Zeros at the head of wide text stand between no two parts: a zeroed mark,
 // or a zeroed first block that took the text there. More than a unit of
 // them before text that opens no entry took the start of its line, as a
 // run of NULs inside the text does (Utf16Text.h).
-void headZerosToGap(DecodedPart& part) {
+void headZerosToGap(DecodedPart& part, std::string_view text) {
     constexpr std::size_t kOverText = 4;
     constexpr std::size_t kHead = 64;
-    const std::size_t zeros = part.strayBytes;
-    part.strayBytes = 0;
+    const std::size_t zeros = part.headZeros;
     part.droppedNuls += zeros;
-    const std::string_view head = part.text.view().substr(0, kHead);
+    const std::string_view head = text.substr(0, kHead);
     if (zeros < kOverText || head.empty() || lineOpensLogEntry(head)) return;
     part.nulGaps.insert(part.nulGaps.begin(), NulGap{0, zeros, true});
     if (part.nulGaps.size() > kMostNulGaps) part.nulGaps.pop_back();
@@ -130,6 +127,65 @@ void placeNulLines(DecodedPart& part, std::string_view text) {
         placeAtLineBreaks(tail, text, false);
         part.tailAt = tail.empty() ? text.size() : tail.front();
     }
+}
+
+// UTF-16 written into `to`, and what its runs left: NULs at the end of a
+// part that another follows stand between the two, no zero-filled end.
+void writeUtf16Part(DecodedPart& part, char* to) {
+    Utf16Decoded decoded;
+    writeUtf16(*part.utf16, to, part.lookForSwapped, decoded);
+    part.replacedAt = std::move(decoded.replacedAt);
+    part.droppedNuls = decoded.droppedNuls;
+    part.nulGaps = std::move(decoded.nulGaps);
+    part.nulGapCount = decoded.nulGapCount;
+    part.nulGapBytes = decoded.nulGapBytes;
+    part.brokenLines = std::move(decoded.brokenLines);
+    part.lineFeeds = std::move(decoded.lineFeeds);
+    part.cutEnds = std::move(decoded.cutEnds);
+    if (part.endsBytes) {
+        part.tailBytes = decoded.tailBytes;
+        part.tailAt = decoded.tailAt;
+        part.tailCutsLine = decoded.tailCutsLine;
+    }
+    if (part.headZeros > 0) headZerosToGap(part, std::string_view(to, part.utf16->outputSize));
+}
+
+// The parts' texts one after the other (a file of one decoded part as it
+// is): UTF-16 written straight into its place, the others copied in pieces
+// at once into pages made large (a copy on one thread, page by page, took
+// longer than decoding).
+FileText joinParts(std::vector<DecodedPart>& parts) {
+    if (parts.size() == 1 && !parts.front().utf16) return std::move(parts.front().text);
+    std::size_t total = 0;
+    for (const DecodedPart& part : parts)
+        total += part.size();
+    FileText joined = FileText::withRoomFor(total);
+    adviseHugePages(joined.data(), total);
+    constexpr std::size_t kPiece = 4 * 1024 * 1024;
+    struct Piece {
+        std::size_t part, from, to, at;
+    };
+    std::vector<Piece> pieces;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (parts[k].joinCut) joined.data()[at] = '\n';
+        if (!parts[k].utf16)
+            for (std::size_t from = 0; from < parts[k].text.size(); from += kPiece)
+                pieces.push_back(Piece{k, from, std::min(from + kPiece, parts[k].text.size()),
+                                       at + parts[k].lead() + from});
+        at += parts[k].size();
+    }
+    runInParallel(pieces.size(), [&](std::size_t i) {
+        const Piece& piece = pieces[i];
+        std::memcpy(joined.data() + piece.at, parts[piece.part].text.data() + piece.from,
+                    piece.to - piece.from);
+    });
+    at = 0;
+    for (DecodedPart& part : parts) {
+        if (part.utf16) writeUtf16Part(part, joined.data() + at + part.lead());
+        at += part.size();
+    }
+    return joined;
 }
 
 } // namespace
@@ -234,13 +290,20 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             end = partEnd.at;
             if (end < bytes.size()) next = partEnd.next;
             const std::string_view wide = bytes.substr(begin, end - begin);
+            const bool utf16 =
+                start.encoding == TextEncoding::utf16le || start.encoding == TextEncoding::utf16be;
+            noteWideEnd(part, wide, utf16 ? 2 : 4,
+                        start.encoding == TextEncoding::utf16be || start.encoding == TextEncoding::utf32be);
             if (start.encoding == TextEncoding::utf16le || start.encoding == TextEncoding::utf16be) {
                 // A file of one whole part of UTF-16 is read as it is; in
                 // others, text that damage put a byte off is looked for.
                 const bool wholeFile =
                     parts.empty() && end == bytes.size() && part.strayBytes == 0 && wide.size() % 2 == 0;
-                Utf16Decoded decoded =
-                    decodeUtf16(wide, Utf16Layout{start.encoding == TextEncoding::utf16be, 0}, !wholeFile);
+                part.utf16 = planUtf16(wide, Utf16Layout{start.encoding == TextEncoding::utf16be, 0});
+                part.lookForSwapped = !wholeFile;
+                part.endsBytes = end == bytes.size();
+            } else {
+                Utf32Decoded decoded = decodeUtf32(wide, start.encoding == TextEncoding::utf32be);
                 part.text = std::move(decoded.text);
                 part.replacedAt = std::move(decoded.replacedAt);
                 part.droppedNuls = decoded.droppedNuls;
@@ -256,17 +319,26 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
                     part.tailAt = decoded.tailAt;
                     part.tailCutsLine = decoded.tailCutsLine;
                 }
-            } else {
-                Utf32Decoded decoded = decodeUtf32(wide, start.encoding == TextEncoding::utf32be);
-                part.text = std::move(decoded.text);
-                part.replacedAt = std::move(decoded.replacedAt);
-                part.droppedNuls = decoded.droppedNuls;
             }
         }
         if (parts.empty() && start.encoding != TextEncoding::utf8 && part.strayBytes > 0 &&
             std::all_of(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(part.strayBytes),
-                        [](char b) { return b == 0; }))
-            headZerosToGap(part);
+                        [](char b) { return b == 0; })) {
+            part.headZeros = part.strayBytes;
+            part.strayBytes = 0;
+            // UTF-16 is written later: its head is looked at then.
+            if (!part.utf16) headZerosToGap(part, part.text.view());
+        }
+        if (start.encoding == TextEncoding::utf8 && !part.text.empty())
+            part.lineEnded = part.text.view().back() == '\n' || part.text.view().back() == '\r';
+        if (!parts.empty()) {
+            // NULs between two parts stood where text was: after text inside
+            // a line they end it (its text never joined to the next part's).
+            const std::string_view stray = bytes.substr(pos, start.strayBytes);
+            part.joinNuls =
+                parts.back().endNuls + static_cast<std::size_t>(std::count(stray.begin(), stray.end(), '\0'));
+            part.joinCut = part.joinNuls > 0 && !parts.back().lineEnded;
+        }
         if (next && end < bytes.size() && end == begin) {
             // A part of a mark alone (an empty file saved with one, joined
             // before another): its bytes are no text of either.
@@ -279,43 +351,40 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
         start = *next;
     }
 
-    std::size_t total = 0;
-    for (const DecodedPart& part : parts)
-        total += part.text.size();
-    // The parts' texts one after the other (a file of one part as it is).
-    FileText joined = parts.size() == 1 ? std::move(parts.front().text) : FileText::withRoomFor(total);
+    FileText joined = joinParts(parts);
     bool windows1252Seen = false;
     std::size_t at = 0;
     for (DecodedPart& part : parts) {
-        if (parts.size() > 1) std::memcpy(joined.data() + at, part.text.data(), part.text.size());
         n.parts.push_back(TextPart{at, part.encoding});
+        noteJoinRun(part, joined.view(), at, n);
         if (part.strayBytes > 0) {
             n.strayAt.push_back(at);
             n.strayBytes += part.strayBytes;
         }
         n.droppedNuls += part.droppedNuls;
-        addNulGaps(n.nulGaps, part.nulGaps, at);
+        const std::size_t base = at + part.lead();
+        addNulGaps(n.nulGaps, part.nulGaps, base);
         n.nulGapCount += part.nulGapCount;
         n.nulGapBytes += part.nulGapBytes;
         for (const std::size_t b : part.brokenLines)
-            n.nulBrokenLines.push_back(at + b);
+            n.nulBrokenLines.push_back(base + b);
         for (const std::size_t f : part.lineFeeds)
-            n.nulLineFeeds.push_back(at + f);
+            n.nulLineFeeds.push_back(base + f);
         for (const std::size_t c : part.cutEnds)
-            n.nulCutLineEnds.push_back(at + c);
+            n.nulCutLineEnds.push_back(base + c);
         if (part.tailBytes > 0) {
             n.nulTailBytes = part.tailBytes;
-            n.nulTailAt = at + part.tailAt;
+            n.nulTailAt = base + part.tailAt;
             n.nulTailCutsLine = part.tailCutsLine;
         }
         for (const std::size_t r : part.replacedAt)
-            n.replacedAt.push_back(at + r);
+            n.replacedAt.push_back(base + r);
         if (part.windows1252Lines > 0) {
-            if (!windows1252Seen) n.windows1252At = at + part.windows1252At;
+            if (!windows1252Seen) n.windows1252At = base + part.windows1252At;
             windows1252Seen = true;
             n.windows1252Lines += part.windows1252Lines;
         }
-        at += part.text.size();
+        at += part.size();
         part.text.release();
     }
     n.encoding = parts.front().encoding;

@@ -37,13 +37,21 @@ std::optional<TextEncoding> wideAsciiAt(const unsigned char* p, std::size_t left
 }
 
 // A byte-order mark at `p`. FF FE 00 00 is UTF-32 where a UTF-32 character
-// follows, else a UTF-16 mark and a NUL.
+// follows, or NULs (a zeroed block over the text's start) and then ASCII of
+// UTF-32 in its place; else a UTF-16 mark and a NUL.
 std::optional<PartStart> markAt(const unsigned char* p, std::size_t left) {
     if (left >= 4 && p[0] == 0 && p[1] == 0 && p[2] == 0xFE && p[3] == 0xFF)
         return PartStart{TextEncoding::utf32be, 4};
     if (left >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
         if (left >= 8 && p[2] == 0 && p[3] == 0 && (p[4] != 0 || p[5] != 0) && p[6] <= 0x10 && p[7] == 0)
             return PartStart{TextEncoding::utf32le, 4};
+        if (left >= 8 && p[2] == 0 && p[3] == 0) {
+            std::size_t zeros = 4;
+            while (zeros < left && p[zeros] == 0)
+                ++zeros;
+            if (zeros % 4 == 0 && wideAsciiAt(p + zeros, left - zeros) == TextEncoding::utf32le)
+                return PartStart{TextEncoding::utf32le, 4};
+        }
         return PartStart{TextEncoding::utf16le, 2};
     }
     if (left >= 2 && p[0] == 0xFE && p[1] == 0xFF) return PartStart{TextEncoding::utf16be, 2};

@@ -74,6 +74,32 @@ constexpr bool isLineBreak(char16_t u) {
     return u == u'\n' || u == u'\r';
 }
 
+// Whether NULs at units [first, i) of `in` stood in the timestamp that opens
+// their line (nulsCutOpening). The line's start is looked for a few units
+// back; before the first unit it is there unless `textBefore`.
+template <bool Big>
+bool cutOpening(const unsigned char* in, std::size_t first, std::size_t i, std::size_t units,
+                bool textBefore) {
+    constexpr std::size_t kLook = 64;
+    char before[kLook], after[kLook];
+    std::size_t start = first;
+    while (start > 0 && first - start < kLook && !isLineBreak(unitAt<Big>(in + 2 * (start - 1))))
+        --start;
+    if (first - start >= kLook || (start == 0 && textBefore)) return false;
+    for (std::size_t k = start; k < first; ++k) {
+        const char16_t u = unitAt<Big>(in + 2 * k);
+        if (u == 0 || u >= 0x80) return false;
+        before[k - start] = static_cast<char>(u);
+    }
+    std::size_t n = 0;
+    for (; i + n < units && n < kLook; ++n) {
+        const char16_t u = unitAt<Big>(in + 2 * (i + n));
+        if (u == 0 || u >= 0x80 || isLineBreak(u)) break;
+        after[n] = static_cast<char>(u);
+    }
+    return nulsCutOpening(std::string_view(before, first - start), std::string_view(after, n));
+}
+
 // Converts `units` units at `in` to UTF-8, into `out` when it is set (else it
 // only counts), and returns the number of bytes. The offset of each U+FFFD put
 // in for an unpaired surrogate, or of text read a byte off (swappedText), that
@@ -156,7 +182,8 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
                 gap(false, o + (crLf ? 2 : 1));
             } else if (!inLine) {
                 gap(true, o);
-            } else if (i - first == 1 && !restOpensEntry<Big>(in + 2 * i, units - i, 1)) {
+            } else if (i - first == 1 && !restOpensEntry<Big>(in + 2 * i, units - i, 1) &&
+                       !cutOpening<Big>(in, first, i, units, textBefore)) {
                 // One NUL inside a line may be put in, no text lost: the line reads on.
                 gap(true, SIZE_MAX);
             } else {
@@ -220,12 +247,23 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
     return o;
 }
 
-template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t size, bool lookForSwapped) {
+// Whether the line has text before slice `k`: its unit before is none of a line break.
+template <bool Big>
+bool textBeforeSlice(const unsigned char* data, const std::vector<std::size_t>& cuts, std::size_t k) {
+    return k > 0 && !isLineBreak(unitAt<Big>(data + 2 * (cuts[k] - 1)));
+}
+
+template <bool Big> Utf16Plan plan(const unsigned char* data, std::size_t size) {
+    Utf16Plan out;
+    out.data = data;
+    out.size = size;
+    out.bigEndian = Big;
     const std::size_t units = size / 2;
     const bool oddByte = size % 2 != 0;
 
     // Slices that never part a surrogate pair: a cut after a high surrogate moves on.
-    std::vector<std::size_t> cuts{0};
+    std::vector<std::size_t>& cuts = out.cuts;
+    cuts.push_back(0);
     for (std::size_t k = kSliceUnits; k < units; k += kSliceUnits) {
         std::size_t cut = std::max(k, cuts.back() + 1);
         while (cut < units &&
@@ -238,17 +276,13 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
     const std::size_t slices = cuts.size() - 1;
 
     // Counted first, so that each slice writes straight to its place.
-    std::vector<std::size_t> starts(slices + 1, 0);
+    std::vector<std::size_t>& starts = out.starts;
+    starts.assign(slices + 1, 0);
     std::vector<std::size_t> nuls(slices, 0);
-    // Whether the line has text before a slice: its unit before is none of NUL.
-    const auto textBefore = [&](std::size_t k) {
-        return k > 0 && !isLineBreak(unitAt<Big>(data + 2 * (cuts[k] - 1)));
-    };
     runInParallel(slices, [&](std::size_t k) {
         starts[k + 1] = convert<Big, false>(data + 2 * cuts[k], cuts[k + 1] - cuts[k], nullptr, 0, nullptr,
-                                            nuls[k], textBefore(k));
+                                            nuls[k], textBeforeSlice<Big>(data, cuts, k));
     });
-    Utf16Decoded out;
     for (std::size_t k = 0; k < slices; ++k) {
         starts[k + 1] += starts[k];
         out.droppedNuls += nuls[k];
@@ -257,18 +291,23 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
     // lost) still ends its line.
     const unsigned char last = oddByte ? data[size - 1] : 0;
     const bool lineBreak = last == '\n' || last == '\r';
-    const std::size_t total = starts[slices] + (oddByte ? (lineBreak ? 4 : 3) : 0);
+    out.outputSize = starts[slices] + (oddByte ? (lineBreak ? 4 : 3) : 0);
+    return out;
+}
 
-    out.text = FileText::withRoomFor(total);
-    adviseHugePages(out.text.data(), total);
+template <bool Big> void write(const Utf16Plan& plan, char* to, bool lookForSwapped, Utf16Decoded& out) {
+    const std::vector<std::size_t>& cuts = plan.cuts;
+    const std::vector<std::size_t>& starts = plan.starts;
+    const std::size_t slices = cuts.size() - 1;
     std::vector<std::vector<std::size_t>> replaced(slices);
     std::vector<NulRuns> runs(slices);
     runInParallel(slices, [&](std::size_t k) {
         std::size_t unused = 0;
-        const auto write = lookForSwapped ? convert<Big, true> : convert<Big, false>;
-        write(data + 2 * cuts[k], cuts[k + 1] - cuts[k], out.text.data() + starts[k], starts[k], &replaced[k],
-              unused, textBefore(k), &runs[k]);
+        const auto convertSlice = lookForSwapped ? convert<Big, true> : convert<Big, false>;
+        convertSlice(plan.data + 2 * cuts[k], cuts[k + 1] - cuts[k], to + starts[k], starts[k], &replaced[k],
+                     unused, textBeforeSlice<Big>(plan.data, cuts, k), &runs[k]);
     });
+    out.droppedNuls = plan.droppedNuls;
     for (const auto& part : replaced)
         out.replacedAt.insert(out.replacedAt.end(), part.begin(), part.end());
     for (const NulRuns& r : runs) {
@@ -284,12 +323,12 @@ template <bool Big> Utf16Decoded decode(const unsigned char* data, std::size_t s
             out.tailCutsLine = r.tailCutsLine;
         }
     }
-    if (oddByte) {
-        std::memcpy(out.text.data() + starts[slices], "\xEF\xBF\xBD", 3);
-        if (lineBreak) out.text.data()[starts[slices] + 3] = static_cast<char>(last);
+    if (plan.size % 2 != 0) {
+        const unsigned char last = plan.data[plan.size - 1];
+        std::memcpy(to + starts[slices], "\xEF\xBF\xBD", 3);
+        if (last == '\n' || last == '\r') to[starts[slices] + 3] = static_cast<char>(last);
         out.replacedAt.push_back(starts[slices]);
     }
-    return out;
 }
 
 // Whether the lines of `units` units read in this byte order start in ASCII,
@@ -371,12 +410,27 @@ std::optional<Utf16Layout> utf16ByteOrder(std::string_view bytes) {
     return std::nullopt;
 }
 
-Utf16Decoded decodeUtf16(std::string_view bytes, Utf16Layout layout, bool lookForSwapped) {
+Utf16Plan planUtf16(std::string_view bytes, Utf16Layout layout) {
     const std::size_t skip = std::min(layout.markBytes, bytes.size());
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data()) + skip;
     const std::size_t size = bytes.size() - skip;
-    return layout.bigEndian ? decode<true>(data, size, lookForSwapped)
-                            : decode<false>(data, size, lookForSwapped);
+    return layout.bigEndian ? plan<true>(data, size) : plan<false>(data, size);
+}
+
+void writeUtf16(const Utf16Plan& plan, char* to, bool lookForSwapped, Utf16Decoded& notes) {
+    if (plan.bigEndian)
+        write<true>(plan, to, lookForSwapped, notes);
+    else
+        write<false>(plan, to, lookForSwapped, notes);
+}
+
+Utf16Decoded decodeUtf16(std::string_view bytes, Utf16Layout layout, bool lookForSwapped) {
+    const Utf16Plan plan = planUtf16(bytes, layout);
+    Utf16Decoded out;
+    out.text = FileText::withRoomFor(plan.outputSize);
+    adviseHugePages(out.text.data(), plan.outputSize);
+    writeUtf16(plan, out.text.data(), lookForSwapped, out);
+    return out;
 }
 
 } // namespace quorvane

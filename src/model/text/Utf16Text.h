@@ -60,4 +60,18 @@ struct Utf16Decoded {
 // at once.
 Utf16Decoded decodeUtf16(std::string_view bytes, Utf16Layout layout, bool lookForSwapped = false);
 
+// The same in two steps, so that the text can be written where the caller
+// wants it (a part of a file straight into the file's text): the bytes'
+// slices and how long the text of each is, then the text written at `to`
+// (room for `outputSize` bytes), its notes (offsets from `to`) into `notes`.
+struct Utf16Plan {
+    const unsigned char* data = nullptr; // after the mark
+    std::size_t size = 0;
+    bool bigEndian = false;
+    std::vector<std::size_t> cuts, starts; // slices in units, where their text starts
+    std::size_t droppedNuls = 0, outputSize = 0;
+};
+Utf16Plan planUtf16(std::string_view bytes, Utf16Layout layout);
+void writeUtf16(const Utf16Plan& plan, char* to, bool lookForSwapped, Utf16Decoded& notes);
+
 } // namespace quorvane

@@ -6,6 +6,7 @@
 #include "model/text/LineSplitting.h"
 #include "model/text/TextDecoding.h"
 
+#include <QList>
 #include <QString>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -222,4 +223,103 @@ TEST(ZeroedTextTest, NulsInBigEndianTextBeforeLittleEndianLeaveTheLinesBeforeThe
             EXPECT_EQ(read.notes.windows1252Lines, 0u);
             EXPECT_TRUE(read.notes.replacedAt.empty());
         }
+}
+
+// Unmarked UTF-16BE joined with unmarked UTF-16LE, a run of NULs over the
+// big-endian part's last line feed (and the text around it): the last
+// big-endian line ends at the run, never joined with the first
+// little-endian line, and the run is told as one, with its line feed put in
+// and the line it cut.
+TEST(ZeroedTextTest, NulsOverTheLastLineFeedOfBigEndianTextEndItsLine) {
+    const std::u16string be = logLines(3), le = logLines(2);
+    const std::size_t lastLine = be.rfind(u'\n', be.size() - 2) + 1; // in characters
+    const struct {
+        std::size_t back, forth; // bytes zeroed before and after the join
+    } cases[] = {{1, 0},
+                 {2, 0},
+                 {3, 0},
+                 {4, 0},
+                 {7, 0},
+                 {10, 0},
+                 {1, 1},
+                 {2, 2},
+                 {2, 3},
+                 {4, 6},
+                 {9, 17},
+                 {2 * (be.size() - lastLine), 4},
+                 {2 * (be.size() - lastLine) + 4, 0},
+                 {2 * (be.size() - lastLine) + 2, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.back) + " bytes before the join and " + std::to_string(c.forth) +
+                     " after");
+        const std::string big = wide(be, true);
+        std::string bytes = big + wide(le, false);
+        bytes.replace(big.size() - c.back, c.back + c.forth, std::string(c.back + c.forth, '\0'));
+        // A character the run took a byte of is lost: ASCII's other byte is zero.
+        const std::u16string kept = be.substr(0, (be.size() * 2 - c.back) / 2);
+        const std::u16string after = le.substr((c.forth + 1) / 2);
+        const bool cut = kept.back() != u'\n';
+        const Read read = clean(bytes);
+        EXPECT_EQ(read.text, utf8(kept) + (cut ? "\n" : "") + utf8(after));
+        const std::size_t next = utf8(kept).size() + (cut ? 1 : 0);
+        EXPECT_EQ(read.notes.nulGapCount, 1u);
+        EXPECT_EQ(read.notes.nulBrokenLines, std::vector<std::size_t>{next});
+        const std::vector<std::size_t> feeds =
+            cut ? std::vector<std::size_t>{next - 1} : std::vector<std::size_t>{};
+        EXPECT_EQ(read.notes.nulLineFeeds, feeds);
+        EXPECT_EQ(read.notes.nulCutLineEnds, feeds);
+        EXPECT_EQ(read.notes.windows1252Lines, 0u);
+    }
+}
+
+// UTF-8 text joined with UTF-32LE whose first characters a zeroed block
+// took, right after its mark: the text after the zeros reads as UTF-32LE in
+// its place (never a byte off as big-endian, which reads its ASCII alike),
+// and the run is told.
+TEST(ZeroedTextTest, ZerosAfterAUtf32MarkLeaveItsTextInPlace) {
+    const std::u16string first = logLines(2), second = logLines(3);
+    std::string utf32;
+    for (const char32_t c : QString::fromStdU16String(second).toUcs4())
+        for (int k = 0; k < 4; ++k)
+            utf32 += static_cast<char>((c >> (8 * k)) & 0xFF);
+    for (const std::size_t chars : {1u, 4u, 16u}) {
+        SCOPED_TRACE(std::to_string(chars) + " characters zeroed");
+        std::string bytes = utf8(first) + std::string("\xFF\xFE\0\0", 4) + utf32;
+        bytes.replace(utf8(first).size() + 4, 4 * chars, std::string(4 * chars, '\0'));
+        const Read read = clean(bytes);
+        EXPECT_EQ(read.text, utf8(first) + utf8(second.substr(chars)));
+        EXPECT_EQ(read.notes.nulGapCount, 1u);
+        EXPECT_EQ(read.notes.nulTailBytes, 0u);
+        EXPECT_TRUE(read.notes.replacedAt.empty());
+    }
+}
+
+// A long run of NULs that cut a UTF-8 character ("ü" is C3 BC), its lead
+// byte before the run or its last byte after it: the piece is lost with the
+// run's text, and neither side reads as Windows-1252 ("Ã", "¼").
+TEST(ZeroedTextTest, PiecesOfACharacterALongRunCutAreNoWindows1252) {
+    const std::string before = "2024-03-05 02:00:00.000 -0800\tInformation\t638\tfms\tClient \"Anna\"\n";
+    const std::string head = "2024-03-05 02:00:01.000 -0800\tInformation\t638\tfms\tClient \"J";
+    const std::string line =
+        head + "\xC3\xBCrgen Anton Bernhard Christian M\xC3\xBCller\" opening a connection.\n";
+    const std::size_t second = line.find("ller") - 2; // the second "ü"
+    const struct {
+        const char* what;
+        std::size_t at, length;
+    } cases[] = {
+        {"its lead byte before the run", head.size() + 1, 40},
+        {"its last byte after the run", second + 1 - 40, 40},
+        {"both", head.size() + 1, second - head.size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = before + line + before;
+        bytes.replace(before.size() + c.at, c.length, std::string(c.length, '\0'));
+        const Read read = clean(bytes);
+        EXPECT_EQ(read.notes.windows1252Lines, 0u);
+        EXPECT_EQ(read.text.find("\xC3\x83"), std::string::npos) << read.text;
+        EXPECT_EQ(read.text.find("\xC2\xBC"), std::string::npos) << read.text;
+        EXPECT_EQ(read.notes.nulGapCount, 1u);
+        EXPECT_TRUE(read.text.ends_with(before)) << read.text;
+    }
 }
