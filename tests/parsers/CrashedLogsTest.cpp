@@ -528,7 +528,7 @@ const char* const kEvent3 =
 
 struct Read {
     std::vector<QJsonObject> entries;
-    std::vector<std::string> fragments; // lines left out after NULs
+    std::vector<std::string> fragments; // lines left out after NULs or cut short by them
     NulGapLines gaps;
     QString note;
 };
@@ -540,7 +540,7 @@ Read read(const QString& name, const std::string& bytes) {
     if (!result) return r;
     r.entries = entriesOf(*result);
     for (const DiagnosticEntry& d : result->diagnosticEntries)
-        if (d.reason.startsWith(QStringLiteral("NUL bytes stood before this line")))
+        if (d.reason.startsWith(QStringLiteral("NUL bytes stood "))) // after them, or over its end
             r.fragments.push_back(d.sampleRawLine.toStdString());
     r.gaps = result->nulGaps;
     r.note = nulGapMessage(*result).value_or(QString());
