@@ -129,11 +129,10 @@ void placeNulLines(DecodedPart& part, std::string_view text) {
     }
 }
 
-// UTF-16 written into `to`, and what its runs left: NULs at the end of a
-// part that another follows stand between the two, no zero-filled end.
-void writeUtf16Part(DecodedPart& part, char* to) {
-    Utf16Decoded decoded;
-    writeUtf16(*part.utf16, to, part.lookForSwapped, decoded);
+// What decoding a wide part left: its fixes and NUL runs, and a zero-filled
+// end only where the part ends the bytes (NULs at the end of a part that
+// another follows stand between the two).
+void takeWideNotes(DecodedPart& part, WideDecoded& decoded, bool endsBytes) {
     part.replacedAt = std::move(decoded.replacedAt);
     part.droppedNuls = decoded.droppedNuls;
     part.nulGaps = std::move(decoded.nulGaps);
@@ -142,11 +141,18 @@ void writeUtf16Part(DecodedPart& part, char* to) {
     part.brokenLines = std::move(decoded.brokenLines);
     part.lineFeeds = std::move(decoded.lineFeeds);
     part.cutEnds = std::move(decoded.cutEnds);
-    if (part.endsBytes) {
+    if (endsBytes) {
         part.tailBytes = decoded.tailBytes;
         part.tailAt = decoded.tailAt;
         part.tailCutsLine = decoded.tailCutsLine;
     }
+}
+
+// UTF-16 written into `to`, and what its runs left.
+void writeUtf16Part(DecodedPart& part, char* to) {
+    Utf16Decoded decoded;
+    writeUtf16(*part.utf16, to, part.lookForSwapped, decoded);
+    takeWideNotes(part, decoded, part.endsBytes);
     if (part.headZeros > 0) headZerosToGap(part, std::string_view(to, part.utf16->outputSize));
 }
 
@@ -305,20 +311,7 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             } else {
                 Utf32Decoded decoded = decodeUtf32(wide, start.encoding == TextEncoding::utf32be);
                 part.text = std::move(decoded.text);
-                part.replacedAt = std::move(decoded.replacedAt);
-                part.droppedNuls = decoded.droppedNuls;
-                part.nulGaps = std::move(decoded.nulGaps);
-                part.nulGapCount = decoded.nulGapCount;
-                part.nulGapBytes = decoded.nulGapBytes;
-                part.brokenLines = std::move(decoded.brokenLines);
-                part.lineFeeds = std::move(decoded.lineFeeds);
-                part.cutEnds = std::move(decoded.cutEnds);
-                // NULs at the end of a part that another follows stand between the two.
-                if (end == bytes.size()) {
-                    part.tailBytes = decoded.tailBytes;
-                    part.tailAt = decoded.tailAt;
-                    part.tailCutsLine = decoded.tailCutsLine;
-                }
+                takeWideNotes(part, decoded, end == bytes.size());
             }
         }
         if (parts.empty() && start.encoding != TextEncoding::utf8 && part.strayBytes > 0 &&

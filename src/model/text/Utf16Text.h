@@ -35,11 +35,11 @@ std::optional<Utf16Layout> detectUtf16(std::string_view bytes);
 // ASCII). None where they do not plainly tell. Reads at most 4 KB.
 std::optional<Utf16Layout> utf16ByteOrder(std::string_view bytes);
 
-struct Utf16Decoded {
-    FileText text; // UTF-8, without the mark
-    std::vector<std::size_t>
-        replacedAt;              // offsets in `text` of U+FFFD put in, the first after each line break
-    std::size_t droppedNuls = 0; // NUL characters left out
+// What decoding wide text (UTF-16 or UTF-32) gives and leaves.
+struct WideDecoded {
+    FileText text;                       // UTF-8, without the mark
+    std::vector<std::size_t> replacedAt; // offsets in `text` of U+FFFD put in, the first of each line
+    std::size_t droppedNuls = 0;         // NUL characters left out
     // Runs of NUL characters that stood where text was (see CleaningNotes).
     std::vector<NulGap> nulGaps;
     std::size_t nulGapCount = 0, nulGapBytes = 0;
@@ -48,6 +48,8 @@ struct Utf16Decoded {
     std::size_t tailAt = 0;                                   // where they stood in `text`
     bool tailCutsLine = false;
 };
+
+using Utf16Decoded = WideDecoded;
 
 // The UTF-8 text of UTF-16 bytes laid out as `layout` says. NUL characters
 // are left out (as from a UTF-8 file), and a run of them that stood where
