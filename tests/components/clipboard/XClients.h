@@ -235,10 +235,11 @@ private:
             notify.selection = request->selection;
             notify.target = request->target;
             notify.property = saved_ ? request->property : XCB_NONE;
+            // Answered before the owner hears it, which may end at once.
+            answered_ = true;
             xcb_send_event(client_.connection(), 0, request->requestor, XCB_EVENT_MASK_NO_EVENT,
                            reinterpret_cast<const char*>(&notify));
             xcb_flush(client_.connection());
-            answered_ = true;
         }
     }
 

@@ -1133,7 +1133,9 @@ TEST_F(SelectionFixture, TheQuitKeyInALargeCopysProgressQuitsAndStopsTheCopy) {
     window.setCentralWidget(table);
     window.resize(900, 600);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Active before the dialog comes, as a window the user works in is.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     click(*table, 0);
     goToPage(*table, 19);
     click(*table, 49, Qt::ShiftModifier);
@@ -1147,7 +1149,8 @@ TEST_F(SelectionFixture, TheQuitKeyInALargeCopysProgressQuitsAndStopsTheCopy) {
     QProgressDialog* progress = nullptr;
     const bool shown =
         test::waitUntil([&] { return exportGate().waiters() == 1 && (progress = copyProgress()); });
-    if (shown && QTest::qWaitForWindowActive(progress))
+    if (shown) progress->activateWindow();
+    if (shown && test::waitUntil([&] { return QApplication::activeWindow() == progress; }))
         QTest::keyClick(progress, Qt::Key_Q, Qt::ControlModifier);
     exportGate().release();
     ASSERT_TRUE(shown) << "no copy progress";
