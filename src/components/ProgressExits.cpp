@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QAction>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QProgressDialog>
@@ -47,10 +48,23 @@ public:
             deleteWindow_ = internAtom(x11->connection(), "WM_DELETE_WINDOW");
         }
 #endif
-        if (window_) qApp->installNativeEventFilter(this);
+        if (window_) {
+            qApp->installNativeEventFilter(this);
+            window_->installEventFilter(this);
+        }
     }
     ~CloseRequestWatch() override {
         qApp->removeNativeEventFilter(this);
+    }
+
+    // A window closed while the work runs (Quit closes every window before
+    // the application ends) takes the work with it, as Cancel would; a
+    // window the system hides (minimised) does not.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Hide && !event->spontaneous() && dialog_ &&
+            dialog_->isVisible())
+            emit dialog_->canceled();
+        return false;
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {

@@ -79,7 +79,8 @@ QProgressDialog* shownProgress(const QWidget& window) {
 enum class Leave { quitKey, windowClose };
 
 // A window with the application's Quit (its key on X11; the offscreen
-// platform binds none), which closes every window as a quit begins.
+// platform binds none), which closes the window and then every other as the
+// application's Quit does before it ends.
 struct QuitWindow {
     QMainWindow window;
     QAction* quit = nullptr;
@@ -90,6 +91,7 @@ struct QuitWindow {
         quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
         QObject::connect(quit, &QAction::triggered, [this] {
             ++quits;
+            window.close();
             QApplication::closeAllWindows();
         });
         window.resize(700, 500);
@@ -97,38 +99,43 @@ struct QuitWindow {
     }
 };
 
-// The work whose progress shows: started over `window`; `stopped` says the
-// work was told to stop.
+// Where the work is: not begun, running, or stopped when told to.
+enum class Stage { notBegun, running, stopped };
+using WorkStage = std::shared_ptr<std::atomic<Stage>>;
+
+// The work whose progress shows, started over `window`.
 struct Work {
     const char* name;
-    std::function<void(QMainWindow& window, std::shared_ptr<std::atomic<bool>> stopped)> start;
+    std::function<void(QMainWindow& window, WorkStage stage)> start;
 };
 
 const std::vector<Work>& works() {
     static const std::vector<Work> all = {
         {"TableRows",
-         [](QMainWindow& window, std::shared_ptr<std::atomic<bool>> stopped) {
+         [](QMainWindow& window, WorkStage stage) {
              auto counters = std::make_shared<RowWorkCounters>();
              auto* owner = new QObject(&window);
              new RowWorkProgress(&window, owner, QStringLiteral("copyProgress"), QStringLiteral("Copy"),
                                  QStringLiteral("Copying 1,000 rows\u2026"), 1000, counters);
              // The worker, as the copy's: it looks at the flag between rows.
-             QThread* worker = QThread::create([counters, stopped] {
+             QThread* worker = QThread::create([counters, stage] {
+                 *stage = Stage::running;
                  while (!counters->cancelled)
                      QThread::msleep(1);
-                 *stopped = true;
+                 *stage = Stage::stopped;
              });
              QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
              worker->start();
          }},
         {"PrintPages",
-         [](QMainWindow& window, std::shared_ptr<std::atomic<bool>> stopped) {
+         [](QMainWindow& window, WorkStage stage) {
              static QTemporaryDir dir;
              const PageBuild endless =
-                 [stopped](const TablePagesProgress& progress) -> std::optional<std::vector<PrintPage>> {
+                 [stage](const TablePagesProgress& progress) -> std::optional<std::vector<PrintPage>> {
+                 *stage = Stage::running;
                  while (progress(0.5))
                      QThread::msleep(1);
-                 *stopped = true;
+                 *stage = Stage::stopped;
                  return std::nullopt;
              };
              PrintJob::writePdf(&window,
@@ -149,8 +156,10 @@ TEST_P(ProgressExits, StopTheWorkAndLeave) {
     // As a window manager gives the focus (an X display of a test's own has none).
     window->window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window->window));
-    auto stopped = std::make_shared<std::atomic<bool>>(false);
-    work.start(window->window, stopped);
+    auto stage = std::make_shared<std::atomic<Stage>>(Stage::notBegun);
+    work.start(window->window, stage);
+    // The user leaves while the work runs.
+    EXPECT_EVENTUALLY(stage->load() == Stage::running);
     QProgressDialog* progress = nullptr;
     EXPECT_EVENTUALLY((progress = shownProgress(window->window)) != nullptr);
     ASSERT_NE(progress, nullptr);
@@ -168,7 +177,7 @@ TEST_P(ProgressExits, StopTheWorkAndLeave) {
         EXPECT_EQ(window->quits, 0) << "a close is no quit";
     }
     EXPECT_FALSE(window->window.isVisible());
-    EXPECT_EVENTUALLY(stopped->load());
+    EXPECT_EVENTUALLY(stage->load() == Stage::stopped);
     EXPECT_EQ(shownProgress(window->window), nullptr);
 }
 
