@@ -688,8 +688,8 @@ TEST(CrashedLogsTest, ALineNulsCutShortIsToldAsCutNotAsAfterThem) {
     const std::string a1 = kAccess1, a2 = kAccess2;
     for (const std::size_t kept : {std::size_t{4}, std::size_t{15}, std::size_t{18}}) {
         SCOPED_TRACE(kept);
-        const std::string stub = a2.substr(0, kept);
-        const std::string bytes = a1 + "\n" + stub + nuls(40) + "\n" + a1 + "\n";
+        const std::string cutLine = a2.substr(0, kept);
+        const std::string bytes = a1 + "\n" + cutLine + nuls(40) + "\n" + a1 + "\n";
         const ParseOutcome outcome =
             parseLogBytes(QStringLiteral("Access.log"), FileText(std::string(bytes)), builtinLogParsers());
         const auto* result = std::get_if<ParseResult>(&outcome);
@@ -697,7 +697,7 @@ TEST(CrashedLogsTest, ALineNulsCutShortIsToldAsCutNotAsAfterThem) {
         EXPECT_EQ(result->entries->size(), 2u);
         std::vector<QString> reasons;
         for (const DiagnosticEntry& d : result->diagnosticEntries)
-            if (trimWhitespaceAndNewlines(d.sampleRawLine.toStdString()) == stub &&
+            if (trimWhitespaceAndNewlines(d.sampleRawLine.toStdString()) == cutLine &&
                 d.reason.startsWith(QStringLiteral("NUL bytes stood")))
                 reasons.push_back(d.reason);
         ASSERT_EQ(reasons.size(), 1u);
