@@ -403,11 +403,12 @@ void checkCopy(const Master& m, const File& f, QRandomGenerator& random, const s
                 fault = "an entry glued across NULs (" + it.key().toStdString() + "): " + shown(entries[j]);
         }
     }
-    // Each line left out after a run, or cut short by one, is a piece of one line.
+    // Each line left out after a run, or cut short by one, is a piece of one line
+    // (a character a run cut reads as U+FFFD).
     const QString fragment = QStringLiteral("NUL bytes stood ");
     for (const DiagnosticEntry& d : fault ? std::vector<DiagnosticEntry>{} : result->diagnosticEntries) {
         if (!d.reason.startsWith(fragment)) continue;
-        const std::string raw = d.sampleRawLine.toStdString();
+        const std::string raw = QString(d.sampleRawLine).remove(QChar(0xFFFD)).toStdString();
         const std::string line(trimWhitespaceAndNewlines(raw));
         if (std::none_of(f.lines.begin(), f.lines.end(),
                          [&](const std::string& t) { return t.find(line) != std::string::npos; }))
@@ -642,6 +643,25 @@ TEST(CrashedLogsTest, TextAfterNulsIsNeverPartOfTheEntryBefore) {
          e1 + "\n" + e2.substr(0, 1) + nuls(1) + e2.substr(2) + "\n" + e3 + "\n",
          {"Schedule \"Backup\" completed.", "Database \"Orders\" opened."},
          {e2.substr(0, 1), e2.substr(2)},
+         {2}},
+        {"one NUL over a digit of a line's milliseconds",
+         "Event.log",
+         e1 + "\n" + e2.substr(0, 21) + nuls(1) + e2.substr(22) + "\n" + e3 + "\n",
+         {"Schedule \"Backup\" completed.", "Database \"Orders\" opened."},
+         {e2.substr(0, 21), e2.substr(22)},
+         {2}},
+        {"two NULs over the zone's sign and first digit",
+         "Event.log",
+         e1 + "\n" + e2.substr(0, 24) + nuls(2) + e2.substr(26) + "\n" + e3 + "\n",
+         {"Schedule \"Backup\" completed.", "Database \"Orders\" opened."},
+         {e2.substr(0, 24), e2.substr(26)},
+         {2}},
+        {"one NUL over a digit of a line's milliseconds, UTF-16LE",
+         "Event.log",
+         utf16(e1 + "\n" + e2.substr(0, 22), false) + nuls(2) +
+             utf16(e2.substr(23) + "\n" + e3 + "\n", false),
+         {"Schedule \"Backup\" completed.", "Database \"Orders\" opened."},
+         {e2.substr(0, 22), e2.substr(23)},
          {2}},
         {"one NUL over a digit of a line's timestamp, UTF-16LE",
          "Event.log",

@@ -162,8 +162,9 @@ LogLines linesForParser(std::string_view text, std::string_view piece, const Nul
         } else if (fragment && !blank && (reach == FragmentReach::line || opensRecord(line))) {
             fragment = false;
         }
-        const bool cutStart = reach == FragmentReach::record && !fragment && cutShort && !opensRecord(line) &&
-                              beginsAsTimestamp(line);
+        const bool cutStart = reach == FragmentReach::record && !fragment && cutShort &&
+                              ((!opensRecord(line) && beginsAsTimestamp(line)) ||
+                               openingCutShort(trimWhitespaceAndNewlines(line)));
         if ((!fragment && !cutStart) || reach == FragmentReach::none) {
             if (unopened && !blank && opensRecord(line)) {
                 follows.push_back(at);

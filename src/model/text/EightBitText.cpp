@@ -140,7 +140,8 @@ std::size_t convertWindows1252(const unsigned char* in, std::size_t size, char* 
 enum class LineKind : unsigned char {
     ascii,     // no byte from 0x80 up
     utf8,      // UTF-8 with a character a log may well hold
-    candidate, // UTF-8 whose characters are all ones Windows-1252 pairs make ("ß“" is DF 93, U+07D3)
+    candidate, // UTF-8 whose characters are all ones Windows-1252 pairs make ("ß“" is DF 93, U+07D3),
+               // or whose only bytes beyond it are a piece of a character NULs cut
     damaged,   // UTF-8 with one stretch of bytes that are no UTF-8 (a damaged character)
     foreign,   // bytes that are no UTF-8, and no UTF-8 that says otherwise
 };
@@ -229,6 +230,10 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
     // last bytes after (one over its middle byte): UTF-8 damaged, not
     // Windows-1252 text.
     bool cutCharacter = false;
+    // Only one side of such a character: its lead before NULs, or its last
+    // bytes after them. As well the last of a line of Windows-1252 ("Café"
+    // before zeros): its neighbours tell.
+    bool cutPiece = false;
     if (const std::size_t lead = leadingMark(p, n)) {
         scan.nuls = lead - 3;
         scan.markBytes = 3;
@@ -247,10 +252,16 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
             const NulRunAt r = nulRunAt(p, n, i);
             scan.nuls += r.end - i;
             const bool cutBefore = invalidEnd == i;
+            // A lead and fewer bytes than its character has, NULs after:
+            // the NULs stood over the rest of it.
+            if (cutBefore && r.orphans == 0 && i - invalidStart < utf8Length(p[invalidStart]))
+                cutPiece = true;
             if (r.orphans > 0) {
                 if (!cutBefore) {
+                    // The last bytes of a character whose first ones the NULs stood over.
                     ++invalid;
                     scan.repairedBytes += 3;
+                    cutPiece = true;
                 } else {
                     const std::size_t length = utf8Length(p[invalidStart]), k = i - invalidStart;
                     // Its bytes on either side are no more than one character of its lead.
@@ -309,6 +320,11 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
     else if (unlikely)
         scan.kind = LineKind::candidate;
     scan.pairsRead = scan.kind == LineKind::candidate && pairsRead;
+    if (invalid == 1 && cutPiece && !multibyte && scan.kind == LineKind::foreign) {
+        // Read as Windows-1252 where the text on either side is that.
+        scan.kind = LineKind::candidate;
+        scan.pairsRead = true;
+    }
     return scan;
 }
 
@@ -540,6 +556,15 @@ bool dropCutCharacter(unsigned char* d, std::size_t lineStart, std::size_t s, st
     return dropped;
 }
 
+// Whether the line (from `lineStart`) ends at `s` in the first bytes of a
+// UTF-8 character, fewer than it has.
+bool cutLeadBefore(const unsigned char* d, std::size_t lineStart, std::size_t s) {
+    std::size_t from = s;
+    while (from > lineStart && s - from < 3 && (d[from - 1] & 0xC0) == 0x80)
+        --from;
+    return from > lineStart && utf8Length(d[from - 1]) > s - from + 1;
+}
+
 // The bytes of a UTF-8 character after NULs at [s, e) that its first bytes
 // before them (on the line, from `lineStart`) begin: how many follow the
 // NULs, or 0 where the NULs stand between characters.
@@ -708,7 +733,13 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
             gap(e, runBytes, true);
             continue;
         }
-        d[e - 1] = '\n';
+        // The break goes in the NULs' place; where the last bytes of a
+        // character they cut follow, a NUL stays before them, so that they
+        // read as that character, not as text of their own.
+        std::size_t breakAt = e - 1;
+        if (e < end && (d[e] & 0xC0) == 0x80 && e - s >= 2 && (e - s >= 3 || !cutLeadBefore(d, lineStart, s)))
+            breakAt = e - 2;
+        d[breakAt] = '\n';
         out.changed = true;
         lineStart = e;
         out.putInBreaks.push_back(breaks);
@@ -811,7 +842,7 @@ EightBitPlan planEightBit(std::string_view bytes, std::size_t begin, EightBitSta
                         PendingCandidates& p = o.trailing;
                         const int pairs = scan.pairsRead ? 1 : 0;
                         ++p.lines[pairs];
-                        p.utf8Bytes[pairs] += readLength(Reading::asIs, scan, b - a);
+                        p.utf8Bytes[pairs] += readLength(Reading::repaired, scan, b - a);
                         p.windows1252Bytes[pairs] += scan.windows1252Bytes;
                         p.changed = p.changed || scan.nuls > 0 || scan.markBytes > 0;
                         continue;

@@ -90,33 +90,83 @@ bool restOpensLogEntry(std::string_view text, std::size_t lost, bool cut) {
 
 namespace {
 
-// Whether `text` is the start of what opens an entry, cut short: a
-// timestamp's first characters, or of "Loaded " or "File missing for
-// schedule ", blanks before it allowed.
-bool beginsAsOpening(std::string_view text) {
+constexpr std::string_view kStampShape = "0000-00-00 00:00:00";
+// What the server writes after a timestamp's seconds: milliseconds and the
+// zone's offset (its own logs), the offset alone (Admin Console) or
+// milliseconds in UTC (OData). '0' stands for a digit, '+' for a sign.
+constexpr std::string_view kStampEnds[] = {".000 +0000", " +0000", ".000Z"};
+
+bool fitsShape(char c, char shape) {
+    switch (shape) {
+    case '0':
+        return c >= '0' && c <= '9';
+    case '+':
+        return c == '+' || c == '-';
+    default:
+        return c == shape;
+    }
+}
+
+// How many of `text`'s first characters fit `shape`'s first ones.
+std::size_t fitting(std::string_view text, std::string_view shape) {
+    std::size_t i = 0;
+    while (i < text.size() && i < shape.size() && fitsShape(text[i], shape[i]))
+        ++i;
+    return i;
+}
+
+bool fitsStampStart(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(i == 10 ? text[i] == ' ' || text[i] == 'T' : fitsShape(text[i], kStampShape[i]))) return false;
+    return true;
+}
+
+} // namespace
+
+bool openingCutShort(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
-    constexpr std::string_view kShape = "0000-00-00 00:00:00";
     if (text.empty()) return false;
-    bool fits = text.size() < kShape.size();
-    for (std::size_t i = 0; i < text.size() && fits; ++i) {
-        const char c = text[i];
-        fits = kShape[i] == '0' ? c >= '0' && c <= '9' : i == 10 ? c == ' ' || c == 'T' : c == kShape[i];
+    if (text.size() < kStampShape.size()) {
+        if (fitsStampStart(text)) return true;
+        return std::string_view("Loaded ").starts_with(text) ||
+               std::string_view("File missing for schedule ").starts_with(text);
     }
-    return fits || std::string_view("Loaded ").starts_with(text) ||
-           std::string_view("File missing for schedule ").starts_with(text);
+    if (!fitsStampStart(text.substr(0, kStampShape.size()))) return false;
+    const std::string_view rest = text.substr(kStampShape.size());
+    return std::any_of(std::begin(kStampEnds), std::end(kStampEnds), [&](std::string_view end) {
+        return rest.size() < end.size() && fitting(rest, end) == rest.size();
+    });
+}
+
+namespace {
+
+// Whether `line`, one that opens an entry, opens with a whole timestamp if
+// with one at all: its seconds followed by one of the endings the server
+// writes, or by no more of a timestamp.
+bool stampWhole(std::string_view line) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+        line.remove_prefix(1);
+    if (line.empty() || !fitsShape(line.front(), '0')) return true; // "Loaded ", "File missing …"
+    const std::string_view rest = line.substr(kStampShape.size());
+    const auto ended = [&](std::size_t at) { return at >= rest.size() || !fitsShape(rest[at], '0'); };
+    for (const std::string_view end : kStampEnds)
+        if (fitting(rest, end) == end.size() && ended(end.size())) return true;
+    return rest.empty() || !(fitsShape(rest.front(), '0') || rest.front() == '.' || rest.front() == ' ' ||
+                             rest.front() == 'Z');
 }
 
 } // namespace
 
 bool nulsCutOpening(std::string_view before, std::string_view after) {
     constexpr std::size_t kLook = 64;
-    if (before.size() >= kLook || !beginsAsOpening(before)) return false;
+    if (before.size() >= kLook || !openingCutShort(before)) return false;
     char line[2 * kLook];
     const std::size_t rest = std::min(after.size(), kLook);
     std::memcpy(line, before.data(), before.size());
     std::memcpy(line + before.size(), after.data(), rest);
-    return !lineOpensLogEntry(std::string_view(line, before.size() + rest));
+    const std::string_view joined(line, before.size() + rest);
+    return !lineOpensLogEntry(joined) || !stampWhole(joined);
 }
 
 bool endsLinesWithCarriageReturns(std::string_view text) {

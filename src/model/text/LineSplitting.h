@@ -48,10 +48,17 @@ bool lineOpensLogEntry(std::string_view line);
 // schedule ". With `cut` (more NULs, or the end, cut the text short after
 // it), four characters of a timestamp's start are enough.
 bool restOpensLogEntry(std::string_view text, std::size_t lost, bool cut = false);
+// Whether `text` is the start of what opens an entry, cut short: a
+// timestamp up to its last character at most (its milliseconds and zone
+// too), or "Loaded " or "File missing for schedule ", blanks before it
+// allowed.
+bool openingCutShort(std::string_view text);
 // Whether a few NULs inside a line stood in the timestamp that opens it:
-// `before`, the line up to them, is a timestamp's start, and the line read
-// on without them (`after` following) opens no entry. Such a line read on
-// would join the entry before it.
+// `before`, the line up to them, is a timestamp cut short (in its date and
+// time, or in its milliseconds and zone), and the line read on without them
+// (`after` following) opens no entry, or opens with no whole timestamp.
+// Such a line read on would join the entry before it, or give its entry a
+// time made of pieces.
 bool nulsCutOpening(std::string_view before, std::string_view after);
 
 // Whether a text ends its lines in a carriage return alone (as classic Mac OS

@@ -323,3 +323,47 @@ TEST(ZeroedTextTest, PiecesOfACharacterALongRunCutAreNoWindows1252) {
         EXPECT_TRUE(read.text.ends_with(before)) << read.text;
     }
 }
+
+// A run of NULs of any length that leaves only one side of a character
+// ("张" is E5 BC A0): its lead before the run (also before a zero-filled
+// end), or its last bytes after it (the run took its lead). In a UTF-8 log
+// the piece is one U+FFFD and the line no Windows-1252; in a Windows-1252
+// log ("é" is E9, a lead byte in UTF-8) the byte is that text's letter.
+TEST(ZeroedTextTest, OneSideOfACharacterNextToNulsReadsAsTheTextAround) {
+    const std::string head = "2024-03-05 02:00:01.000 -0800\tInformation\t638\tfms\tClient \"";
+    const std::string tail = " (PC-7)\" opening a connection.\n";
+    const std::string utf8Line =
+        "2024-03-05 02:00:00.000 -0800\tInformation\t638\tfms\tClient \"\xE6\x9D\x8E\xE5\xA8\x9C\"\n";
+    const std::string ansiLine = "2024-03-05 02:00:00.000 -0800\tInformation\t638\tfms\tClient \"Ren\xE9"
+                                 "e\"\n";
+    const struct {
+        const char* what;
+        std::string damaged; // the line, NULs in it
+        bool ansi;           // the lines around are Windows-1252
+        std::string piece;   // how the piece reads
+    } cases[] = {
+        {"last bytes after 1 NUL", head + std::string(1, '\0') + "\xBC\xA0" + tail, false, kFffd},
+        {"last bytes after 9 NULs", head + std::string(9, '\0') + "\xBC\xA0" + tail, false, kFffd},
+        {"last byte after 16 NULs", head + std::string(16, '\0') + "\xA0" + tail, false, kFffd},
+        {"lead before 2 NULs", head + "\xE5\xBC" + std::string(2, '\0') + tail, false, kFffd},
+        {"lead before 5 NULs", head + "\xE5" + std::string(5, '\0') + tail, false, kFffd},
+        {"lead before a zero-filled end", head + "\xE5" + std::string(340, '\0'), false, kFffd},
+        {"Windows-1252, before 2 NULs", head + "Caf\xE9" + std::string(2, '\0') + tail, true, "Caf\xC3\xA9"},
+        {"Windows-1252, before a zero-filled end", head + "Caf\xE9" + std::string(340, '\0'), true,
+         "Caf\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string& around = c.ansi ? ansiLine : utf8Line;
+        const Read read = clean(around + c.damaged + (c.damaged.ends_with('\n') ? around : std::string()));
+        EXPECT_NE(read.text.find(c.piece), std::string::npos) << read.text;
+        if (!c.ansi) {
+            EXPECT_EQ(read.notes.windows1252Lines, 0u) << read.text;
+            EXPECT_EQ(read.notes.replacedAt.size(), 1u) << read.text;
+            EXPECT_EQ(read.text.find(kFffd + kFffd), std::string::npos) << read.text;
+        } else {
+            EXPECT_EQ(read.notes.windows1252Lines, c.damaged.ends_with('\n') ? 3u : 2u) << read.text;
+            EXPECT_TRUE(read.notes.replacedAt.empty()) << read.text;
+        }
+    }
+}
