@@ -276,24 +276,22 @@ std::string shown(const QJsonObject& o) {
 // order (a few NULs inside a line leave the line read on without the text
 // they stood over).
 bool coveredBy(const std::string& text, const std::string& lines, std::size_t pieces) {
-    std::size_t pos = 0, from = 0;
+    // reach[k]: the least end in `lines` of text[0, k) made of the pieces so far.
+    constexpr std::size_t kNone = std::string::npos;
+    std::vector<std::size_t> reach(text.size() + 1, kNone);
+    reach[0] = 0;
     for (std::size_t n = 0; n <= pieces; ++n) {
-        // The longest piece from `pos` found in `lines` after the last.
-        std::size_t lo = 0, hi = text.size() - pos, at = from;
-        while (lo < hi) {
-            const std::size_t mid = (lo + hi + 1) / 2;
-            const std::size_t found = lines.find(text.substr(pos, mid), from);
-            if (found != std::string::npos) {
-                lo = mid;
-                at = found;
-            } else {
-                hi = mid - 1;
+        std::vector<std::size_t> next = reach;
+        for (std::size_t from = 0; from < text.size(); ++from) {
+            if (reach[from] == kNone) continue;
+            for (std::size_t to = from + 1; to <= text.size(); ++to) {
+                const std::size_t found = lines.find(text.substr(from, to - from), reach[from]);
+                if (found == std::string::npos) break;
+                next[to] = std::min(next[to], found + to - from);
             }
         }
-        if (lo == 0) return false;
-        pos += lo;
-        from = at + lo;
-        if (pos == text.size()) return true;
+        reach = std::move(next);
+        if (reach[text.size()] != kNone) return true;
     }
     return false;
 }
@@ -440,10 +438,14 @@ void checkCopy(const Master& m, const File& f, QRandomGenerator& random, const s
         else if (gaps.lines != told)
             fault = "runs told at lines " + std::to_string(gaps.lines.empty() ? 0 : gaps.lines.front()) +
                     "…, made at " + std::to_string(told.empty() ? 0 : told.front()) + "…";
-        // A byte of an odd zero-filled end after UTF-16 text may be read as half a character.
-        else if (tail && (std::abs(gaps.tailBytes - static_cast<std::int64_t>(tail->length)) > 1 ||
-                          gaps.lastWholeLine != tailLine - 1 ||
-                          gaps.tailCutsLine != (f.starts[lineAt(f, tail->at)] != tail->at)))
+        // A UTF-32LE mark that only zeros follow reads as UTF-16's (FF FE) and a NUL.
+        else if (tail &&
+                 (std::abs(gaps.tailBytes - static_cast<std::int64_t>(tail->length)) >
+                      (tail->at >= 4 && f.bytes.compare(tail->at - 4, 4, std::string("\xFF\xFE\0\0", 4)) == 0
+                           ? 2
+                           : 0) ||
+                  gaps.lastWholeLine != tailLine - 1 ||
+                  gaps.tailCutsLine != (f.starts[lineAt(f, tail->at)] != tail->at)))
             fault = "the zero-filled end told as " + std::to_string(gaps.tailBytes) + " bytes after line " +
                     std::to_string(gaps.lastWholeLine) + ", made " + std::to_string(tail->length) +
                     " after line " + std::to_string(tailLine - 1);
@@ -488,18 +490,23 @@ TEST(CrashedLogsTest, ReadApartToldAndNumberedAsTheFileHasThem) {
         {"UTF-8 joined to UTF-32LE", Enc::utf8, false, Enc::utf32Le},
         {"UTF-32BE joined to UTF-16LE", Enc::utf32Be, true, Enc::utf16Le},
     };
-    QRandomGenerator random(105), utf32Random(32);
     Tally tally;
     const auto checkAll = [&](const Master& m, const Layout& l, QRandomGenerator& r) {
         const File f = makeFile(m, l.a, l.marked, l.b);
         for (int c = 0; c < kCopies; ++c)
             checkCopy(m, f, r, std::string(l.what) + ", " + std::string(rawValue(m.type)), tally);
     };
-    for (const Master& m : masters()) {
-        for (const Layout& l : layouts)
-            checkAll(m, l, random);
-        for (const Layout& l : utf32Layouts)
-            checkAll(m, l, utf32Random);
+    // Draws each of which once found a fault.
+    const std::pair<quint32, quint32> seeds[] = {{105, 32},  {2, 9},     {12, 19},  {44, 51},
+                                                 {101, 108}, {193, 200}, {214, 221}};
+    for (const auto& [seed, utf32Seed] : seeds) {
+        QRandomGenerator random(seed), utf32Random(utf32Seed);
+        for (const Master& m : masters()) {
+            for (const Layout& l : layouts)
+                checkAll(m, l, random);
+            for (const Layout& l : utf32Layouts)
+                checkAll(m, l, utf32Random);
+        }
     }
     std::string examples;
     for (const std::string& e : tally.examples)
@@ -767,5 +774,40 @@ TEST(CrashedLogsTest, AZeroFilledEndIsTold) {
         EXPECT_EQ(r.gaps.lastWholeLine, c.lastWhole);
         EXPECT_EQ(r.gaps.tailCutsLine, c.cut);
         EXPECT_TRUE(r.note.contains(QString::number(text.size() - c.at))) << r.note.toStdString();
+    }
+}
+
+// UTF-16 whose zero-filled end took a UTF-8 part joined after it, so that
+// the file ends in an odd number of zeros: no byte was lost from the UTF-16
+// text, so a run inside it is a run, the line after it read apart, and the
+// end's zeros are all counted, no "�" put in.
+TEST(CrashedLogsTest, AnOddZeroFilledEndLeavesUtf16InItsPlace) {
+    std::string text;
+    for (int k = 0; k < 80; ++k)
+        text += "2024-03-05 02:00:1" + std::to_string(k % 10) +
+                ".000 -0800\tInformation\t638\tfms\tClient \"WS-" + std::to_string(k) +
+                "\" opening a connection.\n";
+    std::vector<std::size_t> ends; // of each line, after its line feed
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+        ends.push_back(at + 1);
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "UTF-16BE with mark" : "UTF-16LE");
+        const std::string mark = big ? "\xFE\xFF" : "";
+        std::string bytes = mark + utf16(text, big);
+        // NULs over the end of the third line and its line feed, exactly.
+        const std::size_t lineEnd = mark.size() + 2 * ends[2];
+        bytes.replace(lineEnd - 24, 24, nuls(24));
+        // And a zero-filled end from inside the 49th line on, over 301 bytes of a part after.
+        const std::size_t tailAt = mark.size() + 2 * ends[47] + 10;
+        bytes.replace(tailAt, bytes.size() - tailAt, nuls(bytes.size() - tailAt + 301));
+        const Read r = read(QStringLiteral("Access.log"), bytes);
+        EXPECT_EQ(r.entries.size(), 48u);
+        for (std::size_t k = 0; k < std::min<std::size_t>(r.entries.size(), 48); ++k)
+            EXPECT_EQ(field(r.entries[k], "clientName"), "WS-" + std::to_string(k)) << k;
+        EXPECT_EQ(r.gaps.count, 1);
+        EXPECT_EQ(r.gaps.lines, std::vector<std::int64_t>{3});
+        EXPECT_EQ(r.gaps.tailBytes, static_cast<std::int64_t>(bytes.size() - tailAt));
+        EXPECT_EQ(r.gaps.lastWholeLine, 47); // the run took a line feed
+        EXPECT_FALSE(r.note.contains(QStringLiteral("replaced"))) << r.note.toStdString();
     }
 }

@@ -264,8 +264,9 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
                     cutPiece = true;
                 } else {
                     const std::size_t length = utf8Length(p[invalidStart]), k = i - invalidStart;
-                    // Its bytes on either side are no more than one character of its lead.
-                    cutCharacter = cutCharacter || k + r.orphans <= length;
+                    // A character's first bytes before them, and last bytes after
+                    // them (its own, or the next character's the NULs took the first of).
+                    cutCharacter = cutCharacter || k < length;
                 }
                 for (std::size_t k = r.end; k < r.end + r.orphans; ++k) {
                     scan.windows1252Bytes += windows1252Length(p[k]);

@@ -278,6 +278,12 @@ std::optional<WideReading> readingStop(const unsigned char* data, std::size_t si
     return std::nullopt;
 }
 
+// Whether the last `count` bytes of `data` (at least) are zeros.
+bool endsInZeros(const unsigned char* data, std::size_t size, std::size_t count) {
+    return size >= count &&
+           std::all_of(data + size - count, data + size, [](unsigned char c) { return c == 0; });
+}
+
 WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e) {
     constexpr std::size_t kWindow = 16 * 1024;
     const std::size_t unit = unitOf(e);
@@ -326,7 +332,9 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
         if (std::optional<WideReading> stop = readingStop(data, size, at, u, e, cost, true))
             return WideReading{cost, false};
     }
-    if ((size - at) % unit != 0) cost += 4;
+    // Bytes left over after the last unit tell of a byte lost or gained,
+    // unless they are zeros of a zero-filled end, which ends anywhere.
+    if ((size - at) % unit != 0 && !endsInZeros(data, size, 2 * unit + 1)) cost += 4;
     return WideReading{cost, true};
 }
 

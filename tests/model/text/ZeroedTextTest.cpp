@@ -326,7 +326,8 @@ TEST(ZeroedTextTest, PiecesOfACharacterALongRunCutAreNoWindows1252) {
 
 // A run of NULs of any length that leaves only one side of a character
 // ("张" is E5 BC A0): its lead before the run (also before a zero-filled
-// end), or its last bytes after it (the run took its lead). In a UTF-8 log
+// end), or its last bytes after it (the run took its lead); or the first
+// bytes of one and the last of the next ("张伟", NULs over A0 E4). In a UTF-8 log
 // the piece is one U+FFFD and the line no Windows-1252; in a Windows-1252
 // log ("é" is E9, a lead byte in UTF-8) the byte is that text's letter.
 TEST(ZeroedTextTest, OneSideOfACharacterNextToNulsReadsAsTheTextAround) {
@@ -348,6 +349,8 @@ TEST(ZeroedTextTest, OneSideOfACharacterNextToNulsReadsAsTheTextAround) {
         {"lead before 2 NULs", head + "\xE5\xBC" + std::string(2, '\0') + tail, false, kFffd},
         {"lead before 5 NULs", head + "\xE5" + std::string(5, '\0') + tail, false, kFffd},
         {"lead before a zero-filled end", head + "\xE5" + std::string(340, '\0'), false, kFffd},
+        {"pieces of two characters on either side of 2 NULs",
+         head + "\xE5\xBC" + std::string(2, '\0') + "\xBC\x9F" + tail, false, kFffd},
         {"Windows-1252, before 2 NULs", head + "Caf\xE9" + std::string(2, '\0') + tail, true, "Caf\xC3\xA9"},
         {"Windows-1252, before a zero-filled end", head + "Caf\xE9" + std::string(340, '\0'), true,
          "Caf\xC3\xA9"},
