@@ -40,15 +40,12 @@
 namespace quorvane {
 namespace {
 
-class ExplainPanelTest : public test::NavigationFixture {
+// A window on an Event log of 20 entries, its explain button and analysis
+// panel, with the model servers the test set up.
+class ExplainWindowFixture : public test::NavigationFixture {
 protected:
-    void SetUp() override {
-        emulatorServer.setHandler([this](const test::RecordedRequest& r) {
-            return emulator::reply(emulator::Protocol::ollama, emulatorSettings, r);
-        });
-        ASSERT_TRUE(emulatorServer.listen());
-        app.setProviderDiscovery(
-            Application::ProviderDiscovery{{}, {emulatorServer.url(), emulatorServer.url()}});
+    void openEventLogWindow(const QUrl& ollama, const QUrl& lmStudio) {
+        app.setProviderDiscovery(Application::ProviderDiscovery{{}, {ollama, lmStudio}});
         installBuiltinParts(app);
         store().ingest(test::eventLog(20, QDateTime(QDate(2024, 3, 5), QTime(8, 0), QTimeZone::utc())));
         window = app.newWindow();
@@ -58,9 +55,24 @@ protected:
         panel = window->findChild<AnalysisPanelView*>();
     }
     void TearDown() override {
-        window->close();
+        if (window) window->close();
         QSettings().remove(AIAssistantState::kSelectedModelKey);
         QSettings().remove(AIAssistantState::kSelectedModelProviderKey);
+    }
+
+    MainWindow* window = nullptr;
+    ExplainButton* button = nullptr;
+    AnalysisPanelView* panel = nullptr;
+};
+
+class ExplainPanelTest : public ExplainWindowFixture {
+protected:
+    void SetUp() override {
+        emulatorServer.setHandler([this](const test::RecordedRequest& r) {
+            return emulator::reply(emulator::Protocol::ollama, emulatorSettings, r);
+        });
+        ASSERT_TRUE(emulatorServer.listen());
+        openEventLogWindow(emulatorServer.url(), emulatorServer.url());
     }
 
     AIAssistantState& ai() { return window->appState().aiAssistant(); }
@@ -79,9 +91,6 @@ protected:
 
     emulator::Settings emulatorSettings{40, {}};
     test::LocalHttpServer emulatorServer;
-    MainWindow* window = nullptr;
-    ExplainButton* button = nullptr;
-    AnalysisPanelView* panel = nullptr;
 };
 
 TEST_F(ExplainPanelTest, ExplainOpensThePanelAndASecondClickOnlyClosesIt) {
@@ -501,35 +510,19 @@ TEST(ExplainButtonInputsTest, ANarrowToolbarShowsTheSymbolAlone) {
 // LM Studio loaded the model again with a larger window after the assistant
 // learnt the smaller one: a click on the explain button asks the server once
 // more before it refuses the question, and asks the question.
-class ReloadedWindowTest : public test::NavigationFixture {
+class ReloadedWindowTest : public ExplainWindowFixture {
 protected:
     void SetUp() override {
         lmStudio.setHandler([this](const test::RecordedRequest& r) {
             return emulator::reply(emulator::Protocol::lmstudio, emulatorSettings, r);
         });
         ASSERT_TRUE(lmStudio.listen());
-        const QUrl nothing = test::closedPort();
         emulatorSettings.lmStudioWindow = 1024;
-        app.setProviderDiscovery(Application::ProviderDiscovery{{}, {nothing, lmStudio.url()}});
-        installBuiltinParts(app);
-        store().ingest(test::eventLog(20, QDateTime(QDate(2024, 3, 5), QTime(8, 0), QTimeZone::utc())));
-        window = app.newWindow();
-        window->show();
-        window->appState().setActiveView(ActiveView::log(LogType::event));
-        button = window->detailRouter()->findChild<ExplainButton*>();
-        panel = window->findChild<AnalysisPanelView*>();
-    }
-    void TearDown() override {
-        window->close();
-        QSettings().remove(AIAssistantState::kSelectedModelKey);
-        QSettings().remove(AIAssistantState::kSelectedModelProviderKey);
+        openEventLogWindow(test::closedPort(), lmStudio.url());
     }
 
     emulator::Settings emulatorSettings{0, {}};
     test::LocalHttpServer lmStudio;
-    MainWindow* window = nullptr;
-    ExplainButton* button = nullptr;
-    AnalysisPanelView* panel = nullptr;
 };
 
 TEST_F(ReloadedWindowTest, TheWindowIsAskedAgainBeforeTheQuestionIsRefused) {
