@@ -523,6 +523,15 @@ NextLine nextSettlingLine(const unsigned char* data, std::size_t from, std::size
     return NextLine{to, atEnd};
 }
 
+// Where the first bytes of a UTF-8 character, fewer than it has, start
+// that end the line (from `lineStart`) at `s`; `s` where there are none.
+std::size_t cutLeadAt(const unsigned char* d, std::size_t lineStart, std::size_t s) {
+    std::size_t from = s;
+    while (from > lineStart && s - from < 3 && (d[from - 1] & 0xC0) == 0x80)
+        --from;
+    return from > lineStart && utf8Length(d[from - 1]) > s - from + 1 ? from - 1 : s;
+}
+
 // The pieces of a UTF-8 character that a long run of NULs [s, e) cut, on
 // either side of it: a lead byte (on the line, from `lineStart`) with fewer
 // continuation bytes than it needs before the run, continuation bytes after
@@ -531,21 +540,9 @@ NextLine nextSettlingLine(const unsigned char* data, std::size_t from, std::size
 // Whether there were any.
 bool dropCutCharacter(unsigned char* d, std::size_t lineStart, std::size_t s, std::size_t& e,
                       std::size_t end) {
-    bool dropped = false;
-    std::size_t from = s;
-    while (from > lineStart && s - from < 3 && (d[from - 1] & 0xC0) == 0x80)
-        --from;
-    if (from > lineStart) {
-        const unsigned char lead = d[from - 1];
-        const std::size_t needs = lead >= 0xF0 && lead <= 0xF4   ? 3
-                                  : lead >= 0xE0 && lead <= 0xEF ? 2
-                                  : lead >= 0xC2 && lead <= 0xDF ? 1
-                                                                 : 0;
-        if (needs > s - from) {
-            std::memset(d + from - 1, 0, s - from + 1);
-            dropped = true;
-        }
-    }
+    const std::size_t lead = cutLeadAt(d, lineStart, s);
+    bool dropped = lead < s;
+    std::memset(d + lead, 0, s - lead);
     std::size_t to = e;
     while (to < end && to - e < 3 && (d[to] & 0xC0) == 0x80)
         ++to;
@@ -555,15 +552,6 @@ bool dropCutCharacter(unsigned char* d, std::size_t lineStart, std::size_t s, st
         dropped = true;
     }
     return dropped;
-}
-
-// Whether the line (from `lineStart`) ends at `s` in the first bytes of a
-// UTF-8 character, fewer than it has.
-bool cutLeadBefore(const unsigned char* d, std::size_t lineStart, std::size_t s) {
-    std::size_t from = s;
-    while (from > lineStart && s - from < 3 && (d[from - 1] & 0xC0) == 0x80)
-        --from;
-    return from > lineStart && utf8Length(d[from - 1]) > s - from + 1;
 }
 
 // The bytes of a UTF-8 character after NULs at [s, e) that its first bytes
@@ -738,7 +726,7 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
         // character they cut follow, a NUL stays before them, so that they
         // read as that character, not as text of their own.
         std::size_t breakAt = e - 1;
-        if (e < end && (d[e] & 0xC0) == 0x80 && e - s >= 2 && (e - s >= 3 || !cutLeadBefore(d, lineStart, s)))
+        if (e < end && (d[e] & 0xC0) == 0x80 && e - s >= 2 && (e - s >= 3 || cutLeadAt(d, lineStart, s) == s))
             breakAt = e - 2;
         d[breakAt] = '\n';
         out.changed = true;
