@@ -170,7 +170,7 @@ File makeFile(const Master& m, Enc a, bool markA, std::optional<Enc> b) {
     return f;
 }
 
-enum class Kind { alignedBlock, anywhere, lineStart, intoTimestamp, tail };
+enum class Kind { alignedBlock, anywhere, lineStart, intoTimestamp, tail, head };
 
 // The bytes [at, at + length) of the undamaged file made NULs.
 struct Site {
@@ -178,10 +178,9 @@ struct Site {
     std::size_t at = 0, length = 0;
 };
 
-std::size_t lineAt(const File& f, std::size_t at) {
-    return static_cast<std::size_t>(std::upper_bound(f.starts.begin(), f.starts.end(), at) -
-                                    f.starts.begin()) -
-           1;
+std::size_t lineAt(const File& f, std::size_t at) { // a mark before the first line is in it
+    const auto after = std::upper_bound(f.starts.begin(), f.starts.end(), at);
+    return after == f.starts.begin() ? 0 : static_cast<std::size_t>(after - f.starts.begin()) - 1;
 }
 
 std::size_t partAt(const File& f, std::size_t at) {
@@ -225,6 +224,8 @@ std::optional<Site> makeSite(const File& f, Kind kind, QRandomGenerator& random)
         s.at = bounded(size / 3, size);
         s.length = size - s.at;
         break;
+    case Kind::head: // drawn apart (makeHead)
+        return std::nullopt;
     }
     // Whole characters of a wide part, inside one part, after its first line.
     const std::size_t p = partAt(f, s.at);
@@ -301,8 +302,18 @@ struct Tally {
     std::vector<std::string> examples;
 };
 
-void checkCopy(const Master& m, const File& f, QRandomGenerator& random, const std::string& what,
-               Tally& tally) {
+// A zeroed first disk block, drawn apart so that the other sites keep their draws.
+std::optional<Site> makeHead(const File& f, QRandomGenerator& random) {
+    const std::size_t blocks[] = {512, 1024, 4096};
+    Site s{Kind::head, 0, blocks[random.bounded(3u)]};
+    const std::size_t firstPartEnd = f.partStart.size() > 1 ? f.partStart[1] : f.bytes.size();
+    if (s.length + 3 * f.partUnit[0] >= firstPartEnd || lineAt(f, s.length) + 4 >= f.lines.size())
+        return std::nullopt;
+    return s;
+}
+
+void checkCopy(const Master& m, const File& f, QRandomGenerator& random, QRandomGenerator& headRandom,
+               const std::string& what, Tally& tally) {
     // One to four sites that lie a line apart at least.
     std::vector<Site> sites;
     const std::size_t wanted = 1 + random.bounded(4u);
@@ -318,6 +329,10 @@ void checkCopy(const Master& m, const File& f, QRandomGenerator& random, const s
         if (!near) sites.push_back(*s);
     }
     std::sort(sites.begin(), sites.end(), [](const Site& a, const Site& b) { return a.at < b.at; });
+    if (headRandom.bounded(3u) == 0)
+        if (const std::optional<Site> head = makeHead(f, headRandom);
+            head && (sites.empty() || lineAt(f, head->length - 1) + 3 <= lineAt(f, sites.front().at)))
+            sites.insert(sites.begin(), *head);
     std::string bytes = f.bytes;
     std::vector<bool> damaged(f.lines.size(), false);
     std::string about = what + " (" + std::to_string(f.bytes.size()) + " bytes)";
@@ -491,10 +506,11 @@ TEST(CrashedLogsTest, ReadApartToldAndNumberedAsTheFileHasThem) {
         {"UTF-32BE joined to UTF-16LE", Enc::utf32Be, true, Enc::utf16Le},
     };
     Tally tally;
+    QRandomGenerator headRandom(7);
     const auto checkAll = [&](const Master& m, const Layout& l, QRandomGenerator& r) {
         const File f = makeFile(m, l.a, l.marked, l.b);
         for (int c = 0; c < kCopies; ++c)
-            checkCopy(m, f, r, std::string(l.what) + ", " + std::string(rawValue(m.type)), tally);
+            checkCopy(m, f, r, headRandom, std::string(l.what) + ", " + std::string(rawValue(m.type)), tally);
     };
     // Draws each of which once found a fault.
     const std::pair<quint32, quint32> seeds[] = {{105, 32},  {2, 9},     {12, 19},  {44, 51},

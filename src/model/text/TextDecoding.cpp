@@ -13,6 +13,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
@@ -94,15 +95,18 @@ void noteJoinRun(DecodedPart& part, std::string_view text, std::size_t at, Clean
 
 // Zeros at the head of wide text stand between no two parts: a zeroed mark,
 // or a zeroed first block that took the text there. More than a unit of
-// them before text that opens no entry took the start of its line, as a
-// run of NULs inside the text does (Utf16Text.h).
+// them took text, as a run of NULs inside the text does (Utf16Text.h):
+// the start of the line after them, or whole lines before one that opens
+// an entry, or all of a part before another; only a mark's four bytes at
+// most before text that opens an entry may have been no more than a mark.
 void headZerosToGap(DecodedPart& part, std::string_view text) {
     constexpr std::size_t kOverText = 4;
+    constexpr std::size_t kMark = 4;
     constexpr std::size_t kHead = 64;
     const std::size_t zeros = part.headZeros;
     part.droppedNuls += zeros;
     const std::string_view head = text.substr(0, kHead);
-    if (zeros < kOverText || head.empty() || lineOpensLogEntry(head)) return;
+    if (zeros < kOverText || (zeros <= kMark && lineOpensLogEntry(head))) return;
     part.nulGaps.insert(part.nulGaps.begin(), NulGap{0, zeros, true});
     if (part.nulGaps.size() > kMostNulGaps) part.nulGaps.pop_back();
     ++part.nulGapCount;
@@ -222,7 +226,8 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
     const std::string_view bytes = text;
     std::vector<DecodedPart> parts;
     PartStart start = firstPart(bytes);
-    std::size_t carriedStray = 0; // left out before the next part
+    std::size_t carriedStray = 0;     // left out before the next part
+    std::size_t carriedHeadZeros = 0; // the file's head zeros before a part of a mark alone
     for (std::size_t pos = 0;;) {
         const std::size_t begin = std::min(pos + start.markBytes, bytes.size());
         DecodedPart part;
@@ -260,7 +265,7 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
                 part.encoding = TextEncoding::windows1252;
             part.windows1252Lines = plan.windows1252Lines;
             part.droppedNuls = nuls;
-            if (parts.empty() && !next && plan.unchanged) {
+            if (parts.empty() && !next && plan.unchanged && carriedHeadZeros == 0) {
                 // The whole file is UTF-8 as it stands: no copy.
                 text.dropFront(begin);
                 n.parts.push_back(TextPart{0, TextEncoding::utf8});
@@ -314,13 +319,17 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
                 takeWideNotes(part, decoded, end == bytes.size());
             }
         }
-        if (parts.empty() && start.encoding != TextEncoding::utf8 && part.strayBytes > 0 &&
-            std::all_of(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(part.strayBytes),
-                        [](char b) { return b == 0; })) {
-            part.headZeros = part.strayBytes;
-            part.strayBytes = 0;
+        if (parts.empty()) {
+            part.headZeros = std::exchange(carriedHeadZeros, 0);
+            const auto stray = bytes.begin() + static_cast<std::ptrdiff_t>(pos);
+            if (start.encoding != TextEncoding::utf8 && part.strayBytes > 0 &&
+                std::all_of(stray, stray + static_cast<std::ptrdiff_t>(part.strayBytes),
+                            [](char b) { return b == 0; })) {
+                part.headZeros += part.strayBytes;
+                part.strayBytes = 0;
+            }
             // UTF-16 is written later: its head is looked at then.
-            if (!part.utf16) headZerosToGap(part, part.text.view());
+            if (part.headZeros > 0 && !part.utf16) headZerosToGap(part, part.text.view());
         }
         if (start.encoding == TextEncoding::utf8 && !part.text.empty())
             part.lineEnded = part.text.view().back() == '\n' || part.text.view().back() == '\r';
@@ -336,6 +345,7 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             // A part of a mark alone (an empty file saved with one, joined
             // before another): its bytes are no text of either.
             carriedStray = part.strayBytes + start.markBytes - start.strayBytes;
+            carriedHeadZeros += part.headZeros;
         } else {
             parts.push_back(std::move(part));
         }

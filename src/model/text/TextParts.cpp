@@ -558,6 +558,44 @@ std::optional<PartStart> damagedWideStart(const unsigned char* b, std::size_t si
 
 } // namespace
 
+// Whether `p` holds the rest of a line of eight-bit text: up to a line
+// feed, no NUL nor other control byte (the first characters of UTF-16 or
+// UTF-32 text have some, where not before, then in its ASCII).
+bool eightBitRestOfLine(const unsigned char* p, std::size_t left) {
+    constexpr std::size_t kLook = 4096;
+    for (std::size_t i = 0; i < left && i < kLook; ++i) {
+        if (p[i] == '\n') return i > 0;
+        if (p[i] < 0x20 && p[i] != '\t' && p[i] != '\r') return false;
+    }
+    return false;
+}
+
+// UTF-32 after `zeros` zero bytes whose first characters are no ASCII (a
+// name): its first line feed within a few lines, ASCII of the same layout
+// after it, tells where its units start (the zeros counted may hold the
+// first bytes of the first unit). Latin text reads alike in both layouts
+// three bytes apart: the bytes after tell (wideReadingCost).
+std::optional<PartStart> utf32AfterZeros(const unsigned char* b, std::size_t size, std::size_t zeros) {
+    constexpr std::size_t kLook = 4096;
+    const std::size_t from = zeros >= 3 ? zeros - 3 : 0;
+    std::optional<PartStart> best;
+    int bestCost = 0;
+    for (const TextEncoding e : {TextEncoding::utf32le, TextEncoding::utf32be}) {
+        const bool big = e == TextEncoding::utf32be;
+        for (std::size_t at = from; at + 8 <= size && at < from + kLook; ++at) {
+            if (unitValue(b + at, 4, big) != '\n' || wideAsciiAt(b + at + 4, size - at - 4) != e) continue;
+            const std::size_t start = from + (at - from) % 4;
+            const int cost = wideReadingCost(b, size, start, e);
+            if (!best || cost < bestCost) {
+                best = PartStart{e, start, start};
+                bestCost = cost;
+            }
+            break;
+        }
+    }
+    return best;
+}
+
 PartStart firstPart(std::string_view bytes) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     // FF FE 00 00 with a whole number of UTF-32 units is UTF-32 too.
@@ -596,6 +634,10 @@ PartStart firstPart(std::string_view bytes) {
             }
         }
         if (best) return *best;
+        // The rest of a line of eight-bit text: its reading tells of the zeros
+        // (a run at the first line) and finds where wide text joined after starts.
+        if (eightBitRestOfLine(b + zeros, bytes.size() - zeros)) return PartStart{};
+        if (const std::optional<PartStart> utf32 = utf32AfterZeros(b, bytes.size(), zeros)) return *utf32;
         if (const std::optional<PartStart> wide = partAtLineStart(b, bytes.size(), true, false);
             wide && wide->encoding != TextEncoding::utf8)
             return *wide;

@@ -175,23 +175,20 @@ TEST(ZeroedTextTest, ZerosOverTheHeadOfUtf16AreToldAsLoss) {
                 EXPECT_EQ(read.notes.windows1252Lines, 0u);
                 EXPECT_TRUE(read.notes.strayAt.empty());
                 // Zeros that end where a line starts took whole lines, as
-                // between lines inside the text: nothing there tells.
-                const bool atLineStart = got.front() == twinLines[lost - 1];
-                EXPECT_EQ(read.notes.nulGapCount, atLineStart ? 0u : 1u);
-                if (!atLineStart) {
-                    ASSERT_EQ(read.notes.nulGaps.size(), 1u);
-                    EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
-                }
+                // between lines inside the text: told all the same.
+                EXPECT_EQ(read.notes.nulGapCount, 1u);
+                ASSERT_EQ(read.notes.nulGaps.size(), 1u);
+                EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
             }
-            // Zeros that took no text (a zeroed mark, zeros before whole
-            // lines) are left out, and no note tells of them.
+            // A zeroed mark took no text: left out, and no note tells of it;
+            // more zeros before whole lines may have stood over lines.
             for (const std::size_t count : {2u, 130u}) {
                 SCOPED_TRACE(std::string(big ? "UTF-16BE" : "UTF-16LE") + ", " + std::to_string(count) +
                              " zeros before it");
                 const Read read = clean(std::string(count, '\0') + wide(lines, big));
                 EXPECT_EQ(read.text, twin);
                 EXPECT_TRUE(read.notes.strayAt.empty());
-                EXPECT_EQ(read.notes.nulGapCount, 0u);
+                EXPECT_EQ(read.notes.nulGapCount, count > 4 ? 1u : 0u);
             }
         }
 }
@@ -368,5 +365,64 @@ TEST(ZeroedTextTest, OneSideOfACharacterNextToNulsReadsAsTheTextAround) {
             EXPECT_EQ(read.notes.windows1252Lines, c.damaged.ends_with('\n') ? 3u : 2u) << read.text;
             EXPECT_TRUE(read.notes.replacedAt.empty()) << read.text;
         }
+    }
+}
+
+namespace {
+
+std::string utf32(const std::u16string& text, bool big) {
+    std::string out;
+    for (const char32_t c : QString::fromStdU16String(text).toStdU32String())
+        for (int k = 0; k < 4; ++k)
+            out.push_back(static_cast<char>(c >> (8 * (big ? 3 - k : k))));
+    return out;
+}
+
+} // namespace
+
+// A zeroed first block over text of any encoding, the zeros ending inside
+// a Latin name ("Müller"): the text after them reads in its encoding and in
+// place (in UTF-32 little- and big-endian read alike three bytes apart),
+// and the block is told at the first line, also where it took all of a
+// UTF-8 part's first line before wide text joined after it.
+TEST(ZeroedTextTest, AZeroedFirstBlockIsToldAndTheTextAfterReadsInPlace) {
+    std::u16string first, second;
+    for (int k = 0; k < 30; ++k)
+        (k < 20 ? first : second) +=
+            u"2024-03-05 02:00:1" + std::u16string(1, static_cast<char16_t>(u'0' + k % 10)) +
+            u".000 -0800\tInformation\t638\tfms\tClient \"J\u00fcrgen M\u00fcller (PC-" +
+            std::u16string(1, static_cast<char16_t>(u'a' + k)) + u")\" opening a connection.\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::size_t zeros;
+    } cases[] = {
+        {"UTF-32LE", utf32(first + second, false), 4 * 73},
+        {"UTF-32BE", utf32(first + second, true), 4 * 73},
+        {"UTF-32LE with mark", "\xFF\xFE" + std::string(2, '\0') + utf32(first + second, false), 4 + 4 * 73},
+        {"UTF-32BE with mark", std::string(2, '\0') + "\xFE\xFF" + utf32(first + second, true), 4 + 4 * 73},
+        {"UTF-8 before UTF-16LE, a block over its first line", utf8(first) + "\xFF\xFE" + wide(second, false),
+         73},
+        {"UTF-8 before UTF-32LE", utf8(first) + "\xFF\xFE" + std::string(2, '\0') + utf32(second, false),
+         512},
+    };
+    const std::vector<std::string> twin = linesOf(utf8(first + second));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = c.bytes;
+        bytes.replace(0, c.zeros, std::string(c.zeros, '\0'));
+        const Read read = clean(bytes);
+        const std::vector<std::string> got = linesOf(read.text);
+        ASSERT_FALSE(got.empty());
+        ASSERT_LE(got.size(), twin.size());
+        const std::size_t lost = twin.size() - got.size();
+        EXPECT_TRUE(twin[lost].ends_with(got.front())) << got.front();
+        for (std::size_t k = 1; k < got.size(); ++k)
+            EXPECT_EQ(got[k], twin[lost + k]);
+        EXPECT_EQ(read.notes.nulGapCount, 1u);
+        ASSERT_EQ(read.notes.nulGaps.size(), 1u);
+        EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
+        EXPECT_TRUE(read.notes.strayAt.empty());
+        EXPECT_EQ(read.notes.windows1252Lines, 0u);
     }
 }
