@@ -605,6 +605,8 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
     std::size_t breaks = 0, counted = begin;
     // Most texts hold no CR: their line feeds are found a word at a time.
     const bool returns = std::memchr(d + begin, '\r', end - begin) != nullptr;
+    const bool returnsEndLines =
+        returns && endsLinesWithCarriageReturns(std::string_view(text + begin, end - begin));
     const auto countBreaksTo = [&](std::size_t to) {
         if (to <= counted) return;
         if (returns) {
@@ -648,8 +650,10 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
         std::size_t e = s;
         while (e < end && d[e] == 0)
             ++e;
+        // A carriage return ends a line where the text ends its lines so,
+        // or before a line feed; before NULs in other text, they took its line feed.
         for (std::size_t q = s; q > scanned; --q)
-            if (d[q - 1] == '\n' || d[q - 1] == '\r') {
+            if (d[q - 1] == '\n' || (d[q - 1] == '\r' && (returnsEndLines || d[q] == '\n'))) {
                 lineStart = q;
                 break;
             }

@@ -94,19 +94,18 @@ void noteJoinRun(DecodedPart& part, std::string_view text, std::size_t at, Clean
 }
 
 // Zeros at the head of wide text stand between no two parts: a zeroed mark,
-// or a zeroed first block that took the text there. More than a unit of
-// them took text, as a run of NULs inside the text does (Utf16Text.h):
-// the start of the line after them, or whole lines before one that opens
-// an entry, or all of a part before another; only a mark's four bytes at
-// most before text that opens an entry may have been no more than a mark.
+// or a zeroed first block that took the text there. They took text, as a
+// run of NULs inside the text does (Utf16Text.h): the start of the line
+// after them, or whole lines before one that opens an entry, or all of a
+// part before another; only a mark's four bytes at most may have been no
+// more than a mark, unless what follows is a timestamp that lost its start.
 void headZerosToGap(DecodedPart& part, std::string_view text) {
-    constexpr std::size_t kOverText = 4;
     constexpr std::size_t kMark = 4;
     constexpr std::size_t kHead = 64;
     const std::size_t zeros = part.headZeros;
     part.droppedNuls += zeros;
     const std::string_view head = text.substr(0, kHead);
-    if (zeros < kOverText || (zeros <= kMark && lineOpensLogEntry(head))) return;
+    if (zeros == 0 || (zeros <= kMark && !restOpensLogEntry(head, zeros))) return;
     part.nulGaps.insert(part.nulGaps.begin(), NulGap{0, zeros, true});
     if (part.nulGaps.size() > kMostNulGaps) part.nulGaps.pop_back();
     ++part.nulGapCount;

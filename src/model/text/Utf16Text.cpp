@@ -152,7 +152,9 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
             while (i < units && unitAt<Big>(in + 2 * i) == 0)
                 ++i;
             nuls += i - first;
-            const bool inLine = first > 0 ? !isLineBreak(unitAt<Big>(in + 2 * (first - 1))) : textBefore;
+            const bool inLine = first > 0 ? nulsInLine(unitAt<Big>(in + 2 * (first - 1)),
+                                                       i < units ? unitAt<Big>(in + 2 * i) : 0)
+                                          : textBefore;
             const std::size_t bytes = 2 * (i - first);
             // The end of the slice is the end of the text: slices start after NULs.
             if (i == units) {

@@ -36,6 +36,13 @@ std::optional<Utf16Layout> detectUtf16(std::string_view bytes);
 std::optional<Utf16Layout> utf16ByteOrder(std::string_view bytes);
 
 // What decoding wide text (UTF-16 or UTF-32) gives and leaves.
+// Whether NULs in wide text after the character `before` stand inside a
+// line, `after` following them: a carriage return before them ends its
+// line only where a line feed follows them; else they took its line feed.
+constexpr bool nulsInLine(char32_t before, char32_t after) {
+    return before != U'\n' && (before != U'\r' || after != U'\n');
+}
+
 struct WideDecoded {
     FileText text;                       // UTF-8, without the mark
     std::vector<std::size_t> replacedAt; // offsets in `text` of U+FFFD put in, the first of each line

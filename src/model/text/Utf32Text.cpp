@@ -80,7 +80,8 @@ Utf32Decoded decodeUtf32(std::string_view bytes, bool bigEndian) {
     const auto nulRun = [&](std::size_t first, std::size_t k) {
         const std::size_t runBytes = 4 * (k - first);
         out.droppedNuls += k - first;
-        const bool inLine = first > 0 && !isLineBreak(unitAt(data + 4 * (first - 1), bigEndian));
+        const bool inLine = first > 0 && nulsInLine(unitAt(data + 4 * (first - 1), bigEndian),
+                                                    k < units ? unitAt(data + 4 * k, bigEndian) : 0);
         if (k == units) { // the zero-filled end
             out.tailBytes = runBytes;
             out.tailAt = at;
