@@ -4448,7 +4448,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Über dem Rest dieser Zeile standen NUL-Bytes, wo Text gewesen sein kann: Sie beginnt wie der Zeitstempel eines Eintrags, beginnt aber keinen Eintrag, und der Eintrag vor ihr setzt sich in ihr nicht fort. Sie wurde ausgelassen.</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+221"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Die Datei ist UTF-16, und Bytes in dieser Zeile sind kein UTF-16-Text (ein Surrogat ohne Partner oder ein einzelnes letztes Byte); jedes wurde durch � ersetzt</translation>
     </message>
@@ -4539,7 +4539,20 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         </translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+56"/>
+        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it and, where it opens no entry, left out and reported; only a few NUL bytes inside a line, before text that opens no entry, leave the line whole around them.</source>
+        <translation>Eine Folge von NUL-Bytes (%1 Bytes) steht in Zeile %2 der Datei, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Der Text danach wurde getrennt vom Text davor gelesen und, wo er keinen Eintrag beginnt, ausgelassen und gemeldet; nur wenige NUL-Bytes innerhalb einer Zeile vor Text, der keinen Eintrag beginnt, lassen die Zeile um sie herum ganz.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it and, where it opens no entry, left out and reported; only a few NUL bytes inside a line, before text that opens no entry, leave the line whole around them.</source>
+        <translation>
+            <numerusform>%n Folge von NUL-Bytes (%1 Bytes insgesamt) steht in Zeile %2 der Datei, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Der Text danach wurde getrennt vom Text davor gelesen und, wo er keinen Eintrag beginnt, ausgelassen und gemeldet; nur wenige NUL-Bytes innerhalb einer Zeile vor Text, der keinen Eintrag beginnt, lassen die Zeile um sie herum ganz.</numerusform>
+            <numerusform>%n Folgen von NUL-Bytes (%1 Bytes insgesamt) stehen in den Zeilen %2 der Datei, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Der Text nach jeder Folge wurde getrennt vom Text davor gelesen und, wo er keinen Eintrag beginnt, ausgelassen und gemeldet; nur wenige NUL-Bytes innerhalb einer Zeile vor Text, der keinen Eintrag beginnt, lassen die Zeile um sie herum ganz.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Die Datei hat sich beim Lesen geändert; geladen wurde nur, was sie zu Beginn des Lesens enthielt. Laden Sie sie erneut für den Rest.</translation>
     </message>
@@ -4549,12 +4562,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Keine reguläre Datei</translation>
     </message>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="-48"/>
-        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
-        <translation>Eine Folge von NUL-Bytes (%1 Bytes) steht in Zeile %2 der Datei, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Der Text danach wurde getrennt vom Text davor gelesen; wo er keinen Eintrag beginnt, wurde er ausgelassen und gemeldet.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="-27"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. The last whole line before them is line %2.</source>
         <translation>Die Datei endet mit %1 NUL-Bytes, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Die letzte vollständige Zeile davor ist Zeile %2.</translation>
     </message>
@@ -4569,7 +4577,7 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
         <translation>Die Datei endet mit %1 NUL-Bytes, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Sie schneiden ihre erste Zeile ab.</translation>
     </message>
     <message>
-        <location line="-576"/>
+        <location line="-582"/>
         <source>NUL bytes stood before this line where text may have been: it opens no entry, and the entry before them does not go on in it. It was left out.</source>
         <translation>Vor dieser Zeile standen NUL-Bytes, wo Text gewesen sein kann: Sie beginnt keinen Eintrag, und der Eintrag vor den NUL-Bytes setzt sich in ihr nicht fort. Sie wurde ausgelassen.</translation>
     </message>

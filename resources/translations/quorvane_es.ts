@@ -4448,7 +4448,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>Había bytes NUL sobre el resto de esta línea, donde pudo haber texto: empieza como la marca de tiempo de una entrada pero no abre ninguna, y la entrada anterior no continúa en ella. Se ha omitido.</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+221"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>El archivo es UTF-16 y hay bytes en esta línea que no son texto UTF-16 (un sustituto sin pareja o un último byte suelto); cada uno se ha reemplazado por �</translation>
     </message>
@@ -4539,7 +4539,20 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         </translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+56"/>
+        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it and, where it opens no entry, left out and reported; only a few NUL bytes inside a line, before text that opens no entry, leave the line whole around them.</source>
+        <translation>Una serie de bytes NUL (%1 bytes) está en la línea %2 del archivo, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. El texto posterior se leyó por separado del texto anterior y, donde no abre ninguna entrada, se omitió y se notificó; solo unos pocos bytes NUL dentro de una línea, ante un texto que no abre ninguna entrada, dejan la línea entera a su alrededor.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it and, where it opens no entry, left out and reported; only a few NUL bytes inside a line, before text that opens no entry, leave the line whole around them.</source>
+        <translation>
+            <numerusform>%n serie de bytes NUL (%1 bytes en total) está en las líneas %2 del archivo, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. El texto posterior se leyó por separado del texto anterior y, donde no abre ninguna entrada, se omitió y se notificó; solo unos pocos bytes NUL dentro de una línea, ante un texto que no abre ninguna entrada, dejan la línea entera a su alrededor.</numerusform>
+            <numerusform>%n series de bytes NUL (%1 bytes en total) están en las líneas %2 del archivo, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. El texto posterior a cada una se leyó por separado del texto anterior y, donde no abre ninguna entrada, se omitió y se notificó; solo unos pocos bytes NUL dentro de una línea, ante un texto que no abre ninguna entrada, dejan la línea entera a su alrededor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>El archivo cambió mientras se leía; solo se cargó lo que contenía al empezar la lectura. Vuelva a cargarlo para el resto.</translation>
     </message>
@@ -4549,12 +4562,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>No es un archivo normal</translation>
     </message>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="-48"/>
-        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
-        <translation>Una serie de bytes NUL (%1 bytes) está en la línea %2 del archivo, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. El texto posterior se leyó por separado del texto anterior; donde no abre ninguna entrada, se omitió y se notificó.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="-27"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. The last whole line before them is line %2.</source>
         <translation>El archivo termina en %1 bytes NUL, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. La última línea completa antes de ellos es la línea %2.</translation>
     </message>
@@ -4569,7 +4577,7 @@ Cita horas, duraciones y nombres concretos de los datos. Omite todo lo que parez
         <translation>El archivo termina en %1 bytes NUL, donde puede faltar texto, como lo deja en un registro un fallo o un corte de corriente. Cortan su primera línea.</translation>
     </message>
     <message>
-        <location line="-576"/>
+        <location line="-582"/>
         <source>NUL bytes stood before this line where text may have been: it opens no entry, and the entry before them does not go on in it. It was left out.</source>
         <translation>Antes de esta línea había bytes NUL donde pudo haber texto: no abre ninguna entrada, y la entrada anterior a ellos no continúa en ella. Se omitió.</translation>
     </message>

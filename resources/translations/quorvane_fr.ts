@@ -4448,7 +4448,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Des octets NUL occupaient le reste de cette ligne, là où du texte a pu se trouver : elle commence comme l&apos;horodatage d&apos;une entrée mais n&apos;ouvre aucune entrée, et l&apos;entrée qui la précède ne s&apos;y poursuit pas. Elle a été ignorée.</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+221"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Le fichier est en UTF-16, et des octets de cette ligne ne sont pas du texte UTF-16 (un substitut non apparié ou un dernier octet isolé) ; chacun a été remplacé par �</translation>
     </message>
@@ -4539,7 +4539,20 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         </translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+56"/>
+        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it and, where it opens no entry, left out and reported; only a few NUL bytes inside a line, before text that opens no entry, leave the line whole around them.</source>
+        <translation>Une suite d’octets NUL (%1 octets) se trouve à la ligne %2 du fichier, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. Le texte qui la suit a été lu séparément du texte qui la précède et, là où il n’ouvre aucune entrée, omis et signalé ; seuls quelques octets NUL à l’intérieur d’une ligne, devant un texte qui n’ouvre aucune entrée, laissent la ligne entière autour d’eux.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it and, where it opens no entry, left out and reported; only a few NUL bytes inside a line, before text that opens no entry, leave the line whole around them.</source>
+        <translation>
+            <numerusform>%n suite d’octets NUL (%1 octets en tout) se trouve aux lignes %2 du fichier, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. Le texte qui la suit a été lu séparément du texte qui la précède et, là où il n’ouvre aucune entrée, omis et signalé ; seuls quelques octets NUL à l’intérieur d’une ligne, devant un texte qui n’ouvre aucune entrée, laissent la ligne entière autour d’eux.</numerusform>
+            <numerusform>%n suites d’octets NUL (%1 octets en tout) se trouvent aux lignes %2 du fichier, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. Le texte qui suit chacune a été lu séparément du texte qui la précède et, là où il n’ouvre aucune entrée, omis et signalé ; seuls quelques octets NUL à l’intérieur d’une ligne, devant un texte qui n’ouvre aucune entrée, laissent la ligne entière autour d’eux.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Le fichier a changé pendant sa lecture ; seul ce qu’il contenait au début de la lecture a été chargé. Chargez-le à nouveau pour le reste.</translation>
     </message>
@@ -4549,12 +4562,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="-48"/>
-        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
-        <translation>Une suite d’octets NUL (%1 octets) se trouve à la ligne %2 du fichier, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. Le texte qui la suit a été lu séparément du texte qui la précède ; là où il n’ouvre aucune entrée, il a été omis et signalé.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="-27"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. The last whole line before them is line %2.</source>
         <translation>Le fichier se termine par %1 octets NUL, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. La dernière ligne entière avant eux est la ligne %2.</translation>
     </message>
@@ -4569,7 +4577,7 @@ Citez des heures, durées et noms précis tirés des données. Ignorez ce qui pa
         <translation>Le fichier se termine par %1 octets NUL, où du texte peut manquer, comme le laisse un plantage ou une coupure de courant dans un journal. Ils tronquent sa première ligne.</translation>
     </message>
     <message>
-        <location line="-576"/>
+        <location line="-582"/>
         <source>NUL bytes stood before this line where text may have been: it opens no entry, and the entry before them does not go on in it. It was left out.</source>
         <translation>Des octets NUL précédaient cette ligne, là où du texte a pu se trouver : elle n’ouvre aucune entrée, et l’entrée qui les précède ne s’y poursuit pas. Elle a été omise.</translation>
     </message>

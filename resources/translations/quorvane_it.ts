@@ -4448,7 +4448,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Sul resto di questa riga c&apos;erano byte NUL, dove poteva esserci del testo: inizia come l&apos;indicazione temporale di una voce ma non apre alcuna voce, e la voce precedente non prosegue in essa. È stata tralasciata.</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+221"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>Il file è in UTF-16 e alcuni byte di questa riga non sono testo UTF-16 (un surrogato spaiato o un ultimo byte isolato); ciascuno è stato sostituito da �</translation>
     </message>
@@ -4539,7 +4539,20 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         </translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+56"/>
+        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it and, where it opens no entry, left out and reported; only a few NUL bytes inside a line, before text that opens no entry, leave the line whole around them.</source>
+        <translation>Una sequenza di byte NUL (%1 byte) si trova alla riga %2 del file, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Il testo successivo è stato letto separatamente da quello precedente e, dove non apre alcuna voce, tralasciato e segnalato; solo pochi byte NUL all’interno di una riga, davanti a un testo che non apre alcuna voce, lasciano la riga intera attorno a sé.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it and, where it opens no entry, left out and reported; only a few NUL bytes inside a line, before text that opens no entry, leave the line whole around them.</source>
+        <translation>
+            <numerusform>%n sequenza di byte NUL (%1 byte in tutto) si trova alle righe %2 del file, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Il testo successivo è stato letto separatamente da quello precedente e, dove non apre alcuna voce, tralasciato e segnalato; solo pochi byte NUL all’interno di una riga, davanti a un testo che non apre alcuna voce, lasciano la riga intera attorno a sé.</numerusform>
+            <numerusform>%n sequenze di byte NUL (%1 byte in tutto) si trovano alle righe %2 del file, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Il testo dopo ciascuna è stato letto separatamente da quello precedente e, dove non apre alcuna voce, tralasciato e segnalato; solo pochi byte NUL all’interno di una riga, davanti a un testo che non apre alcuna voce, lasciano la riga intera attorno a sé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>Il file è cambiato durante la lettura; è stato caricato solo ciò che conteneva all’inizio della lettura. Caricalo di nuovo per il resto.</translation>
     </message>
@@ -4549,12 +4562,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Non è un file normale</translation>
     </message>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="-48"/>
-        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
-        <translation>Una sequenza di byte NUL (%1 byte) si trova alla riga %2 del file, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Il testo successivo è stato letto separatamente da quello precedente; dove non apre alcuna voce, è stato tralasciato e segnalato.</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="-27"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. The last whole line before them is line %2.</source>
         <translation>Il file termina con %1 byte NUL, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. L’ultima riga intera prima di essi è la riga %2.</translation>
     </message>
@@ -4569,7 +4577,7 @@ Cita orari, durate e nomi specifici dai dati. Tralascia tutto ciò che sembra no
         <translation>Il file termina con %1 byte NUL, dove può mancare del testo, come lo lascia in un log un arresto anomalo o un’interruzione di corrente. Troncano la sua prima riga.</translation>
     </message>
     <message>
-        <location line="-576"/>
+        <location line="-582"/>
         <source>NUL bytes stood before this line where text may have been: it opens no entry, and the entry before them does not go on in it. It was left out.</source>
         <translation>Prima di questa riga c’erano byte NUL dove poteva esserci del testo: non apre alcuna voce, e la voce che li precede non prosegue in essa. È stata tralasciata.</translation>
     </message>

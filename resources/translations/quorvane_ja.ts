@@ -4442,7 +4442,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>この行の残りの部分には、テキストがあった可能性のある場所に NUL バイトがありました。この行はエントリのタイムスタンプのように始まりますが、エントリを開始せず、その前のエントリもこの行に続きません。この行は除外されました。</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+221"/>
         <source>The file is UTF-16, and bytes in this line are no UTF-16 text (an unpaired surrogate or a lone last byte); each was replaced by �</source>
         <translation>このファイルは UTF-16 ですが、この行に UTF-16 テキストではないバイト（対になっていないサロゲート、または末尾の半端なバイト）があります。それぞれ � に置き換えました</translation>
     </message>
@@ -4531,7 +4531,19 @@ Cite specific times, durations, and names from the data. Skip anything that look
         </translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+56"/>
+        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it and, where it opens no entry, left out and reported; only a few NUL bytes inside a line, before text that opens no entry, leave the line whole around them.</source>
+        <translation>ファイルの %2 行目に NUL バイトの並び（%1 バイト）があり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。その後のテキストは前のテキストとは別に読み込み、エントリを開始しない部分は読み飛ばして報告しました。ただし、行の中の少数の NUL バイトの後にエントリを開始しないテキストが続く場合は、その行を切らずに読みました。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it and, where it opens no entry, left out and reported; only a few NUL bytes inside a line, before text that opens no entry, leave the line whole around them.</source>
+        <translation>
+            <numerusform>ファイルの %2 行目に NUL バイトの並びが %n 個（合計 %1 バイト）あり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。それぞれの後のテキストは前のテキストとは別に読み込み、エントリを開始しない部分は読み飛ばして報告しました。ただし、行の中の少数の NUL バイトの後にエントリを開始しないテキストが続く場合は、その行を切らずに読みました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>The file changed while it was read; only what it held when reading began was loaded. Load it again for the rest.</source>
         <translation>読み込み中にファイルが変更されました。読み込み開始時点の内容のみを読み込みました。残りを読み込むには、もう一度読み込んでください。</translation>
     </message>
@@ -4541,12 +4553,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>通常のファイルではありません</translation>
     </message>
     <message>
-        <location filename="../../src/model/store/LogFile.cpp" line="-48"/>
-        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it; where it opens no entry, it was left out and reported.</source>
-        <translation>ファイルの %2 行目に NUL バイトの並び（%1 バイト）があり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。その後のテキストは前のテキストとは別に読み込み、エントリを開始しない部分は読み飛ばして報告しました。</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location filename="../../src/model/store/LogFile.cpp" line="-27"/>
         <source>The file ends in %1 NUL bytes, where text may be missing, as a crash or a power failure leaves a log. The last whole line before them is line %2.</source>
         <translation>ファイルの末尾に NUL バイトが %1 バイトあり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。その前の最後の完全な行は %2 行目です。</translation>
     </message>
@@ -4561,7 +4568,7 @@ Cite specific times, durations, and names from the data. Skip anything that look
         <translation>ファイルの末尾に NUL バイトが %1 バイトあり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。最初の行が途中で切れています。</translation>
     </message>
     <message>
-        <location line="-576"/>
+        <location line="-582"/>
         <source>NUL bytes stood before this line where text may have been: it opens no entry, and the entry before them does not go on in it. It was left out.</source>
         <translation>この行の前に、テキストがあった可能性のある位置に NUL バイトがありました。この行はエントリを開始せず、NUL バイトの前のエントリの続きでもありません。読み飛ばしました。</translation>
     </message>

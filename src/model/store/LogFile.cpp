@@ -654,19 +654,23 @@ std::optional<QString> nulGapMessage(const NulGapLines& gaps) {
                             "ParseError",
                             "A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be "
                             "missing, as a crash or a power failure leaves a log. The text after it was read "
-                            "apart from the text before it; where it opens no entry, it was left out and "
-                            "reported.")
+                            "apart from the text before it and, where it opens no entry, left out and "
+                            "reported; only a few NUL bytes inside a line, before text that opens no entry, "
+                            "leave the line whole around them.")
                             .arg(QString::number(gaps.bytes), lines));
-        else
+        else {
+            const int runs = static_cast<int>(std::min<std::int64_t>(gaps.count, INT_MAX));
             said.append(
                 QCoreApplication::translate(
                     "ParseError",
                     "%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text "
                     "may be missing, as a crash or a power failure leaves a log. The text after each "
-                    "was read apart from the text before it; where it opens no entry, it was left "
-                    "out and reported.",
-                    nullptr, gaps.count > INT_MAX ? INT_MAX : static_cast<int>(gaps.count))
+                    "was read apart from the text before it and, where it opens no entry, left out "
+                    "and reported; only a few NUL bytes inside a line, before text that opens no "
+                    "entry, leave the line whole around them.",
+                    nullptr, runs)
                     .arg(QString::number(gaps.bytes), lines));
+        }
     }
     if (gaps.tailBytes > 0) {
         const QString bytes = QString::number(gaps.tailBytes);

@@ -298,7 +298,8 @@ TEST(StageFilesTest, TellsWhereNulsTookText) {
          true, "in line 2 of the file"},
         {"tail.log", kEventLine + std::string(4096, '\0'), true,
          "ends in 4096 NUL bytes, where text may be missing"},
-        {"zeroed-first-block.log", std::string(512, '\0') + wide + wide, false, ""},
+        // Whole lines may have stood there: told too.
+        {"zeroed-first-block.log", std::string(512, '\0') + wide + wide, true, "in line 1 of the file"},
     };
     const StagingResult r = stageCases(files, cases);
     ASSERT_EQ(r.accepted.size(), std::size(cases));
