@@ -230,10 +230,12 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
     // last bytes after (one over its middle byte): UTF-8 damaged, not
     // Windows-1252 text.
     bool cutCharacter = false;
-    // Only one side of such a character: its lead before NULs, or its last
-    // bytes after them. As well the last of a line of Windows-1252 ("Café"
-    // before zeros): its neighbours tell.
-    bool cutPiece = false;
+    // Stretches that are pieces of characters beside NULs: a lead before
+    // them, last bytes after them, or both. Only one side of a character
+    // may as well be the last of a line of Windows-1252 ("Café" before
+    // zeros): where no stretch is more, its neighbours tell.
+    std::size_t besideNuls = 0;
+    std::size_t nulRuns = 0;
     if (const std::size_t lead = leadingMark(p, n)) {
         scan.nuls = lead - 3;
         scan.markBytes = 3;
@@ -251,22 +253,23 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
             if (scan.firstNul == SIZE_MAX) scan.firstNul = lead + i;
             const NulRunAt r = nulRunAt(p, n, i);
             scan.nuls += r.end - i;
+            ++nulRuns;
             const bool cutBefore = invalidEnd == i;
             // A lead and fewer bytes than its character has, NULs after:
             // the NULs stood over the rest of it.
-            if (cutBefore && r.orphans == 0 && i - invalidStart < utf8Length(p[invalidStart]))
-                cutPiece = true;
+            if (cutBefore && r.orphans == 0 && i - invalidStart < utf8Length(p[invalidStart])) ++besideNuls;
             if (r.orphans > 0) {
                 if (!cutBefore) {
                     // The last bytes of a character whose first ones the NULs stood over.
                     ++invalid;
+                    ++besideNuls;
                     scan.repairedBytes += 3;
-                    cutPiece = true;
                 } else {
                     const std::size_t length = utf8Length(p[invalidStart]), k = i - invalidStart;
                     // A character's first bytes before them, and last bytes after
                     // them (its own, or the next character's the NULs took the first of).
                     cutCharacter = cutCharacter || k < length;
+                    besideNuls += k < length ? 1 : 0;
                 }
                 for (std::size_t k = r.end; k < r.end + r.orphans; ++k) {
                     scan.windows1252Bytes += windows1252Length(p[k]);
@@ -309,11 +312,13 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
         i += taken;
     }
     const bool multibyte = likely || unlikely;
+    // A NUL after every character or so is wide text read as bytes, not NULs over pieces of characters.
+    if (nulRuns * 4 >= n) besideNuls = 0;
     if (invalid > 0)
         // Several bytes that read as Windows-1252 text are that; one stretch
         // beside UTF-8 characters (not Windows-1252 pairs) is a damaged one.
         scan.kind = (multibyte && (likely || !pairsRead) && (invalid == 1 || undefined)) ||
-                            (cutCharacter && invalid == 1)
+                            ((cutCharacter || multibyte) && invalid == besideNuls)
                         ? LineKind::damaged
                         : LineKind::foreign;
     else if (likely)
@@ -321,7 +326,7 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
     else if (unlikely)
         scan.kind = LineKind::candidate;
     scan.pairsRead = scan.kind == LineKind::candidate && pairsRead;
-    if (invalid == 1 && cutPiece && !multibyte && scan.kind == LineKind::foreign) {
+    if (invalid > 0 && invalid == besideNuls && scan.kind == LineKind::foreign) {
         // Read as Windows-1252 where the text on either side is that.
         scan.kind = LineKind::candidate;
         scan.pairsRead = true;

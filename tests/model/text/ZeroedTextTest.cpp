@@ -366,6 +366,12 @@ TEST(ZeroedTextTest, OneSideOfACharacterNextToNulsReadsAsTheTextAround) {
             EXPECT_TRUE(read.notes.replacedAt.empty()) << read.text;
         }
     }
+    // Several short runs over a Cyrillic name ("Дми" is D0 94 D0 BC D0 B8):
+    // each piece is "�", the line no Windows-1252 ("Ð").
+    const Read several = clean(utf8Line + head + std::string("\xD0\0\xD0\0\0\xB8", 6) + tail + utf8Line);
+    EXPECT_EQ(several.notes.windows1252Lines, 0u) << several.text;
+    EXPECT_EQ(several.text.find("\xC3\x90"), std::string::npos) << several.text;
+    EXPECT_NE(several.text.find(kFffd), std::string::npos) << several.text;
 }
 
 namespace {
