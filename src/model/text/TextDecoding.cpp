@@ -320,11 +320,15 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
         }
         if (parts.empty()) {
             part.headZeros = std::exchange(carriedHeadZeros, 0);
+            // Zeros before the first part, and what is left of a mark among
+            // them (FF 00: a mark that lost a byte), stand between no two parts.
             const auto stray = bytes.begin() + static_cast<std::ptrdiff_t>(pos);
-            if (start.encoding != TextEncoding::utf8 && part.strayBytes > 0 &&
-                std::all_of(stray, stray + static_cast<std::ptrdiff_t>(part.strayBytes),
-                            [](char b) { return b == 0; })) {
-                part.headZeros += part.strayBytes;
+            const auto strayEnd = stray + static_cast<std::ptrdiff_t>(part.strayBytes);
+            const auto zero = [](char b) { return b == 0; };
+            if (start.encoding != TextEncoding::utf8 && std::any_of(stray, strayEnd, zero) &&
+                std::all_of(stray, strayEnd,
+                            [](char b) { return b == 0 || static_cast<unsigned char>(b) >= 0xFE; })) {
+                part.headZeros += static_cast<std::size_t>(std::count_if(stray, strayEnd, zero));
                 part.strayBytes = 0;
             }
             // UTF-16 is written later: its head is looked at then.

@@ -432,3 +432,19 @@ TEST(ZeroedTextTest, AZeroedFirstBlockIsToldAndTheTextAfterReadsInPlace) {
         EXPECT_EQ(read.notes.windows1252Lines, 0u);
     }
 }
+
+// A UTF-16LE mark whose second byte a NUL stood over (FF 00) before whole
+// text: no bytes between two parts, nothing lost; where the NULs took the
+// text's first character too, they are told at the first line.
+TEST(ZeroedTextTest, AMarkANulTookIsNoPartOfItsOwn) {
+    const std::u16string lines = logLines(6);
+    const std::string text = wide(lines, false);
+    const Read whole = clean(std::string("\xFF\0", 2) + text);
+    EXPECT_EQ(whole.text, utf8(lines));
+    EXPECT_TRUE(whole.notes.strayAt.empty());
+    EXPECT_EQ(whole.notes.nulGapCount, 0u);
+    const Read cut = clean(std::string("\xFF\0\0\0", 4) + text.substr(2));
+    EXPECT_EQ(cut.text, utf8(lines).substr(1));
+    EXPECT_TRUE(cut.notes.strayAt.empty());
+    EXPECT_EQ(cut.notes.nulGapCount, 1u);
+}
