@@ -37,7 +37,8 @@ struct DecodedPart {
     // UTF-16, written straight into the file's text once every part is known.
     std::optional<Utf16Plan> utf16;
     bool lookForSwapped = false, endsBytes = false;
-    std::size_t headZeros = 0; // zeros before it at the file's start
+    std::size_t headZeros = 0;    // zeros before it at the file's start
+    std::size_t headMarkLeft = 0; // bytes of a mark among them (FF of FF 00)
     // How it ends: NULs after its last character (wide text another part
     // follows), and whether that character ends a line (or there is none).
     std::size_t endNuls = 0;
@@ -97,15 +98,19 @@ void noteJoinRun(DecodedPart& part, std::string_view text, std::size_t at, Clean
 // or a zeroed first block that took the text there. They took text, as a
 // run of NULs inside the text does (Utf16Text.h): the start of the line
 // after them, or whole lines before one that opens an entry, or all of a
-// part before another; only a mark's four bytes at most may have been no
-// more than a mark, unless what follows is a timestamp that lost its start.
+// part before another; only as many as the part's mark has bytes (with what
+// is left of it) may have been no more than its mark, unless what follows
+// is a timestamp that lost its start.
 void headZerosToGap(DecodedPart& part, std::string_view text) {
-    constexpr std::size_t kMark = 4;
     constexpr std::size_t kHead = 64;
+    const std::size_t mark =
+        part.encoding == TextEncoding::utf16le || part.encoding == TextEncoding::utf16be   ? 2
+        : part.encoding == TextEncoding::utf32le || part.encoding == TextEncoding::utf32be ? 4
+                                                                                           : 3;
     const std::size_t zeros = part.headZeros;
     part.droppedNuls += zeros;
     const std::string_view head = text.substr(0, kHead);
-    if (zeros == 0 || (zeros <= kMark && !restOpensLogEntry(head, zeros))) return;
+    if (zeros == 0 || (zeros + part.headMarkLeft <= mark && !restOpensLogEntry(head, zeros))) return;
     part.nulGaps.insert(part.nulGaps.begin(), NulGap{0, zeros, true});
     if (part.nulGaps.size() > kMostNulGaps) part.nulGaps.pop_back();
     ++part.nulGapCount;
@@ -328,7 +333,9 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             if (start.encoding != TextEncoding::utf8 && std::any_of(stray, strayEnd, zero) &&
                 std::all_of(stray, strayEnd,
                             [](char b) { return b == 0 || static_cast<unsigned char>(b) >= 0xFE; })) {
-                part.headZeros += static_cast<std::size_t>(std::count_if(stray, strayEnd, zero));
+                const auto zeros = static_cast<std::size_t>(std::count_if(stray, strayEnd, zero));
+                part.headZeros += zeros;
+                part.headMarkLeft = part.strayBytes - zeros;
                 part.strayBytes = 0;
             }
             // UTF-16 is written later: its head is looked at then.

@@ -443,8 +443,11 @@ TEST(ZeroedTextTest, AMarkANulTookIsNoPartOfItsOwn) {
     EXPECT_EQ(whole.text, utf8(lines));
     EXPECT_TRUE(whole.notes.strayAt.empty());
     EXPECT_EQ(whole.notes.nulGapCount, 0u);
-    const Read cut = clean(std::string("\xFF\0\0\0", 4) + text.substr(2));
-    EXPECT_EQ(cut.text, utf8(lines).substr(1));
-    EXPECT_TRUE(cut.notes.strayAt.empty());
-    EXPECT_EQ(cut.notes.nulGapCount, 1u);
+    // The first character of a timestamp, or of a header line.
+    for (const std::u16string& first : {lines, u"Timestamp\tSessionID\n" + lines}) {
+        const Read cut = clean(std::string("\xFF\0\0\0", 4) + wide(first, false).substr(2));
+        EXPECT_EQ(cut.text, utf8(first).substr(1));
+        EXPECT_TRUE(cut.notes.strayAt.empty());
+        EXPECT_EQ(cut.notes.nulGapCount, 1u) << cut.text.substr(0, 20);
+    }
 }
