@@ -278,12 +278,6 @@ std::optional<WideReading> readingStop(const unsigned char* data, std::size_t si
     return std::nullopt;
 }
 
-// Whether the last `count` bytes of `data` (at least) are zeros.
-bool endsInZeros(const unsigned char* data, std::size_t size, std::size_t count) {
-    return size >= count &&
-           std::all_of(data + size - count, data + size, [](unsigned char c) { return c == 0; });
-}
-
 WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e) {
     constexpr std::size_t kWindow = 16 * 1024;
     const std::size_t unit = unitOf(e);
@@ -334,7 +328,7 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
     }
     // Bytes left over after the last unit tell of a byte lost or gained,
     // unless they are zeros of a zero-filled end, which ends anywhere.
-    if ((size - at) % unit != 0 && !endsInZeros(data, size, 2 * unit + 1)) cost += 4;
+    if ((size - at) % unit != 0 && !endsInZeroFilledEnd(data, size, unit)) cost += 4;
     return WideReading{cost, true};
 }
 

@@ -255,15 +255,6 @@ bool textBeforeSlice(const unsigned char* data, const std::vector<std::size_t>& 
     return k > 0 && !isLineBreak(unitAt<Big>(data + 2 * (cuts[k] - 1)));
 }
 
-// Whether the text ends in an odd zero byte after a zero-filled end (two
-// NUL characters at least, more than the zero bytes of UTF-32 text): one
-// more of its NULs, no character cut short.
-inline bool zeroAfterZeroFilledEnd(const unsigned char* data, std::size_t size) {
-    constexpr std::size_t kZeros = 5;
-    return size % 2 != 0 && size >= kZeros &&
-           std::all_of(data + size - kZeros, data + size, [](unsigned char c) { return c == 0; });
-}
-
 template <bool Big> Utf16Plan plan(const unsigned char* data, std::size_t size) {
     Utf16Plan out;
     out.data = data;
@@ -303,7 +294,7 @@ template <bool Big> Utf16Plan plan(const unsigned char* data, std::size_t size) 
     const unsigned char last = oddByte ? data[size - 1] : 0;
     const bool lineBreak = last == '\n' || last == '\r';
     out.outputSize =
-        starts[slices] + (oddByte && !zeroAfterZeroFilledEnd(data, size) ? (lineBreak ? 4 : 3) : 0);
+        starts[slices] + (oddByte && !endsInZeroFilledEnd(data, size, 2) ? (lineBreak ? 4 : 3) : 0);
     return out;
 }
 
@@ -335,7 +326,7 @@ template <bool Big> void write(const Utf16Plan& plan, char* to, bool lookForSwap
             out.tailCutsLine = r.tailCutsLine;
         }
     }
-    if (zeroAfterZeroFilledEnd(plan.data, plan.size)) {
+    if (plan.size % 2 != 0 && endsInZeroFilledEnd(plan.data, plan.size, 2)) {
         ++out.tailBytes;
     } else if (plan.size % 2 != 0) {
         const unsigned char last = plan.data[plan.size - 1];

@@ -6,6 +6,7 @@
 #include "model/text/TextDecoding.h"
 #include "model/text/TextStorage.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -36,6 +37,16 @@ std::optional<Utf16Layout> detectUtf16(std::string_view bytes);
 std::optional<Utf16Layout> utf16ByteOrder(std::string_view bytes);
 
 // What decoding wide text (UTF-16 or UTF-32) gives and leaves.
+// Whether wide text of `unit`-byte units ends in a zero-filled end: two NUL
+// characters and a byte at least (more zeros than the end of UTF-32 text
+// has), so that bytes left over after its last unit are more of its NULs,
+// no character cut short.
+inline bool endsInZeroFilledEnd(const unsigned char* data, std::size_t size, std::size_t unit) {
+    const std::size_t zeros = 2 * unit + 1;
+    return size >= zeros &&
+           std::all_of(data + size - zeros, data + size, [](unsigned char c) { return c == 0; });
+}
+
 // Whether NULs in wide text after the character `before` stand inside a
 // line, `after` following them: a carriage return before them ends its
 // line only where a line feed follows them; else they took its line feed.
