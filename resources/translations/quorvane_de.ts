@@ -4540,15 +4540,15 @@ Nenne konkrete Zeiten, Dauern und Namen aus den Daten. Lass alles weg, was norma
     </message>
     <message>
         <location line="+56"/>
-        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it and, where it opens no entry, left out and reported; only a few NUL bytes inside a line, before text that opens no entry, leave the line whole around them.</source>
-        <translation>Eine Folge von NUL-Bytes (%1 Bytes) steht in Zeile %2 der Datei, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Der Text danach wurde getrennt vom Text davor gelesen und, wo er keinen Eintrag beginnt, ausgelassen und gemeldet; nur wenige NUL-Bytes innerhalb einer Zeile vor Text, der keinen Eintrag beginnt, lassen die Zeile um sie herum ganz.</translation>
+        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it and, where it opens no entry, left out and reported; only NUL bytes between the bytes of one character leave it whole.</source>
+        <translation>Eine Folge von NUL-Bytes (%1 Bytes) steht in Zeile %2 der Datei, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Der Text danach wurde getrennt vom Text davor gelesen und, wo er keinen Eintrag beginnt, ausgelassen und gemeldet; nur NUL-Bytes zwischen den Bytes eines Zeichens lassen es ganz.</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
-        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it and, where it opens no entry, left out and reported; only a few NUL bytes inside a line, before text that opens no entry, leave the line whole around them.</source>
+        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it and, where it opens no entry, left out and reported; only NUL bytes between the bytes of one character leave it whole.</source>
         <translation>
-            <numerusform>%n Folge von NUL-Bytes (%1 Bytes insgesamt) steht in Zeile %2 der Datei, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Der Text danach wurde getrennt vom Text davor gelesen und, wo er keinen Eintrag beginnt, ausgelassen und gemeldet; nur wenige NUL-Bytes innerhalb einer Zeile vor Text, der keinen Eintrag beginnt, lassen die Zeile um sie herum ganz.</numerusform>
-            <numerusform>%n Folgen von NUL-Bytes (%1 Bytes insgesamt) stehen in den Zeilen %2 der Datei, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Der Text nach jeder Folge wurde getrennt vom Text davor gelesen und, wo er keinen Eintrag beginnt, ausgelassen und gemeldet; nur wenige NUL-Bytes innerhalb einer Zeile vor Text, der keinen Eintrag beginnt, lassen die Zeile um sie herum ganz.</numerusform>
+            <numerusform>%n Folge von NUL-Bytes (%1 Bytes insgesamt) steht in Zeile %2 der Datei, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Der Text danach wurde getrennt vom Text davor gelesen und, wo er keinen Eintrag beginnt, ausgelassen und gemeldet; nur NUL-Bytes zwischen den Bytes eines Zeichens lassen es ganz.</numerusform>
+            <numerusform>%n Folgen von NUL-Bytes (%1 Bytes insgesamt) stehen in den Zeilen %2 der Datei, wo Text fehlen kann, wie ein Absturz oder ein Stromausfall ein Protokoll hinterlässt. Der Text nach jeder Folge wurde getrennt vom Text davor gelesen und, wo er keinen Eintrag beginnt, ausgelassen und gemeldet; nur NUL-Bytes zwischen den Bytes eines Zeichens lassen es ganz.</numerusform>
         </translation>
     </message>
     <message>

@@ -4532,14 +4532,14 @@ Cite specific times, durations, and names from the data. Skip anything that look
     </message>
     <message>
         <location line="+56"/>
-        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it and, where it opens no entry, left out and reported; only a few NUL bytes inside a line, before text that opens no entry, leave the line whole around them.</source>
-        <translation>ファイルの %2 行目に NUL バイトの並び（%1 バイト）があり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。その後のテキストは前のテキストとは別に読み込み、エントリを開始しない部分は読み飛ばして報告しました。ただし、行の中の少数の NUL バイトの後にエントリを開始しないテキストが続く場合は、その行を切らずに読みました。</translation>
+        <source>A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after it was read apart from the text before it and, where it opens no entry, left out and reported; only NUL bytes between the bytes of one character leave it whole.</source>
+        <translation>ファイルの %2 行目に NUL バイトの並び（%1 バイト）があり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。その後のテキストは前のテキストとは別に読み込み、エントリを開始しない部分は読み飛ばして報告しました。ただし、1 文字のバイトの間にある NUL バイトは、その文字を切らずに読みました。</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
-        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it and, where it opens no entry, left out and reported; only a few NUL bytes inside a line, before text that opens no entry, leave the line whole around them.</source>
+        <source>%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text may be missing, as a crash or a power failure leaves a log. The text after each was read apart from the text before it and, where it opens no entry, left out and reported; only NUL bytes between the bytes of one character leave it whole.</source>
         <translation>
-            <numerusform>ファイルの %2 行目に NUL バイトの並びが %n 個（合計 %1 バイト）あり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。それぞれの後のテキストは前のテキストとは別に読み込み、エントリを開始しない部分は読み飛ばして報告しました。ただし、行の中の少数の NUL バイトの後にエントリを開始しないテキストが続く場合は、その行を切らずに読みました。</numerusform>
+            <numerusform>ファイルの %2 行目に NUL バイトの並びが %n 個（合計 %1 バイト）あり、そこではテキストが欠けている可能性があります。クラッシュや停電のあとのログによくある状態です。それぞれの後のテキストは前のテキストとは別に読み込み、エントリを開始しない部分は読み飛ばして報告しました。ただし、1 文字のバイトの間にある NUL バイトは、その文字を切らずに読みました。</numerusform>
         </translation>
     </message>
     <message>

@@ -274,8 +274,7 @@ std::string shown(const QJsonObject& o) {
 }
 
 // Whether `text` is made of at most `pieces` + 1 pieces of `lines`, in
-// order (a few NULs inside a line leave the line read on without the text
-// they stood over).
+// order (a record of several lines joins a piece of each).
 bool coveredBy(const std::string& text, const std::string& lines, std::size_t pieces) {
     // reach[k]: the least end in `lines` of text[0, k) made of the pieces so far.
     constexpr std::size_t kNone = std::string::npos;
@@ -405,9 +404,9 @@ void checkCopy(const Master& m, const File& f, QRandomGenerator& random, QRandom
                 std::string lines;
                 for (std::size_t l = firstLine[k]; l < std::max(last, firstLine[k] + 1); ++l)
                     lines += f.lines[l] + "\n";
-                // A record of several lines joins pieces of each.
-                piece = coveredBy(text, lines,
-                                  sites.size() + std::max(last, firstLine[k] + 1) - firstLine[k] - 1);
+                // A record of several lines joins pieces of each; nothing
+                // reads on across a run.
+                piece = coveredBy(text, lines, std::max(last, firstLine[k] + 1) - firstLine[k] - 1);
             }
             // The text of a twin entry's field, cut short.
             for (auto t = twinTexts.begin(); t != twinTexts.end() && !piece; ++t)
@@ -618,12 +617,17 @@ TEST(CrashedLogsTest, TextAfterNulsIsNeverPartOfTheEntryBefore) {
           "Database \"Orders\" opened."},
          {e2.substr(64)},
          {2}},
-        {"two NULs over text inside a line: told, the line read on",
+        {"two NULs over text inside a line",
          "Event.log",
          e1 + "\n" + e2.substr(0, 60) + nuls(2) + e2.substr(62) + "\n",
-         {"Schedule \"Backup\" completed.",
-          e2.substr(e2.find("Client"), 60 - e2.find("Client")) + e2.substr(62)},
-         {},
+         {"Schedule \"Backup\" completed.", e2.substr(e2.find("Client"), 60 - e2.find("Client"))},
+         {e2.substr(62)},
+         {2}},
+        {"one NUL over a digit of a figure",
+         "Event.log",
+         e1 + "\n" + e2.substr(0, 38) + nuls(1) + e2.substr(39) + "\n",
+         {"Schedule \"Backup\" completed."},
+         {e2.substr(39)},
          {2}},
         {"a zero block over continuation lines",
          "Event.log",

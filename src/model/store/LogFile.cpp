@@ -655,8 +655,7 @@ std::optional<QString> nulGapMessage(const NulGapLines& gaps) {
                             "A run of NUL bytes (%1 bytes) stands in line %2 of the file, where text may be "
                             "missing, as a crash or a power failure leaves a log. The text after it was read "
                             "apart from the text before it and, where it opens no entry, left out and "
-                            "reported; only a few NUL bytes inside a line, before text that opens no entry, "
-                            "leave the line whole around them.")
+                            "reported; only NUL bytes between the bytes of one character leave it whole.")
                             .arg(QString::number(gaps.bytes), lines));
         else {
             const int runs = static_cast<int>(std::min<std::int64_t>(gaps.count, INT_MAX));
@@ -666,8 +665,7 @@ std::optional<QString> nulGapMessage(const NulGapLines& gaps) {
                     "%n runs of NUL bytes (%1 bytes in all) stand in lines %2 of the file, where text "
                     "may be missing, as a crash or a power failure leaves a log. The text after each "
                     "was read apart from the text before it and, where it opens no entry, left out "
-                    "and reported; only a few NUL bytes inside a line, before text that opens no "
-                    "entry, leave the line whole around them.",
+                    "and reported; only NUL bytes between the bytes of one character leave it whole.",
                     nullptr, runs)
                     .arg(QString::number(gaps.bytes), lines));
         }

@@ -632,7 +632,7 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
         if (out.brokenLines.empty() || out.brokenLines.back() != key) out.brokenLines.push_back(key);
     };
     constexpr std::size_t kAcrossCharacter = 16; // NULs put into a character, not over text
-    constexpr std::size_t kOverText = 4;         // NULs inside a line that cost text, wherever they stand
+    constexpr std::size_t kLayoutRun = 4;        // the longest run of wide text's layout read as bytes
     // The text at `at` up to the line's end or the next NUL, at most 64 bytes.
     const auto head = [&](std::size_t at) {
         std::size_t n = 0;
@@ -669,7 +669,7 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
         std::size_t rest = e;
         while (rest < end && (d[rest] == 0 || d[rest] == '\n' || d[rest] == '\r'))
             ++rest;
-        const bool layout = wideLayout && e - s < kOverText;
+        const bool layout = wideLayout && e - s < kLayoutRun;
         if (rest == end && end == size) {
             // NULs each alone: the layout's, at the end as anywhere.
             if (layout && std::search_n(d + s, d + end, 2, 0) == d + end) break;
@@ -722,24 +722,46 @@ NulRunsMarked markNulRuns(char* text, std::size_t size, std::size_t begin, std::
             brokenLine(breaks);
             continue;
         }
-        // Inside a line. A few NULs may be put in, no text lost (a NUL
-        // after every character): the line reads on, unless the text after
-        // is what is left of a line that opens an entry. Else the last NUL
-        // ends the text before, so the text after opens a line of its own.
-        if (runBytes < kOverText && !leftOpens(e, runBytes) &&
-            !nulsCutOpening(std::string_view(text + lineStart, s - lineStart), head(e))) {
-            gap(e, runBytes, true);
-            continue;
+        // Inside a line: the break goes in the NULs' place, so the text
+        // before ends its line and the text after opens its own. Pieces of
+        // characters they cut read as one U+FFFD beside a NUL, where there
+        // is room for one; else they are lost with the run's text.
+        std::size_t lead = cutLeadAt(d, lineStart, s);
+        if (lead < s) {
+            // The character they stand inside: its last bytes after them go with the run.
+            const std::size_t lacks = utf8Length(d[lead]) - (s - lead);
+            while (e - s < lacks && e < end && (d[e] & 0xC0) == 0x80)
+                d[e++] = 0;
         }
-        // The break goes in the NULs' place; where the last bytes of a
-        // character they cut follow, a NUL stays before them, so that they
-        // read as that character, not as text of their own.
+        std::size_t orphans = 0; // the last bytes of a character whose lead they took
+        while (e + orphans < end && orphans < 3 && (d[e + orphans] & 0xC0) == 0x80)
+            ++orphans;
         std::size_t breakAt = e - 1;
-        if (e < end && (d[e] & 0xC0) == 0x80 && e - s >= 2 && (e - s >= 3 || cutLeadAt(d, lineStart, s) == s))
-            breakAt = e - 2;
+        if (lead < s && orphans > 0 && e - lead >= 3) {
+            // Both sides of the run: the pieces open the text after it, a
+            // NUL between them, and read as one U+FFFD there.
+            const unsigned char first = d[lead];
+            std::memset(d + lead, 0, e - lead);
+            breakAt = lead;
+            d[lead + 1] = first;
+        } else {
+            if (orphans > 0 && e - s < 2) {
+                std::memset(d + e, 0, orphans);
+                e += orphans;
+                orphans = 0;
+            }
+            if (lead < s && e - lead < 3) {
+                std::memset(d + lead, 0, s - lead);
+                lead = s;
+            }
+            if (lead < s) std::memset(d + lead + 1, 0, s - lead - 1);
+            breakAt = orphans > 0 ? e - 2 : e - 1;
+        }
         d[breakAt] = '\n';
         out.changed = true;
-        lineStart = e;
+        scanned = e;
+        pos = e;
+        lineStart = breakAt + 1;
         out.putInBreaks.push_back(breaks);
         out.cutEnds.push_back(breaks);
         ++breaks;

@@ -85,9 +85,9 @@ EightBitPlan planEightBit(std::string_view bytes, std::size_t begin, EightBitSta
 // from what stands before it. Inside a line its last NUL becomes a line
 // feed, so the text before it ends its line and the text after opens its
 // own. NULs inside a UTF-8 character, no more than the bytes it lacks, are
-// moved past it (the character reads whole); more may have stood over its
-// last bytes and the next character's first: its pieces then read as one
-// U+FFFD. Each run is noted by where the text after
+// moved past it (the character reads whole); else the pieces of characters
+// they cut read as one U+FFFD on each side of the break, where a NUL can
+// stay beside them, or go with the run. Each run is noted by where the text after
 // it resumes in the bytes; the zero-filled end of the bytes (NULs and line
 // breaks alone up to it) by its NULs.
 struct NulRunsMarked {
@@ -107,7 +107,8 @@ struct NulRunsMarked {
 };
 // Where short runs stand beside most characters (wide characters read as
 // bytes, a NUL beside every one), a run of fewer than four NULs that leaves
-// its line whole is that layout's and left out untold, the line read on.
+// its line whole is that layout's and left out untold, the line read on;
+// in any other text every run is told.
 NulRunsMarked markNulRuns(char* data, std::size_t size, std::size_t begin, std::size_t end);
 // The gaps marked in the bytes from `begin` by the line they stand at
 // (`at` made the number of line feeds before it), and then by where that

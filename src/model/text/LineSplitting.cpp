@@ -139,36 +139,6 @@ bool openingCutShort(std::string_view text) {
     });
 }
 
-namespace {
-
-// Whether `line`, one that opens an entry, opens with a whole timestamp if
-// with one at all: its seconds followed by one of the endings the server
-// writes, or by no more of a timestamp.
-bool stampWhole(std::string_view line) {
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
-        line.remove_prefix(1);
-    if (line.empty() || !fitsShape(line.front(), '0')) return true; // "Loaded ", "File missing …"
-    const std::string_view rest = line.substr(kStampShape.size());
-    const auto ended = [&](std::size_t at) { return at >= rest.size() || !fitsShape(rest[at], '0'); };
-    for (const std::string_view end : kStampEnds)
-        if (fitting(rest, end) == end.size() && ended(end.size())) return true;
-    return rest.empty() || !(fitsShape(rest.front(), '0') || rest.front() == '.' || rest.front() == ' ' ||
-                             rest.front() == 'Z');
-}
-
-} // namespace
-
-bool nulsCutOpening(std::string_view before, std::string_view after) {
-    constexpr std::size_t kLook = 64;
-    if (before.size() >= kLook || !openingCutShort(before)) return false;
-    char line[2 * kLook];
-    const std::size_t rest = std::min(after.size(), kLook);
-    std::memcpy(line, before.data(), before.size());
-    std::memcpy(line + before.size(), after.data(), rest);
-    const std::string_view joined(line, before.size() + rest);
-    return !lineOpensLogEntry(joined) || !stampWhole(joined);
-}
-
 bool endsLinesWithCarriageReturns(std::string_view text) {
     constexpr int kProbedBreaks = 64;
     const char* const end = text.data() + text.size();

@@ -53,14 +53,6 @@ bool restOpensLogEntry(std::string_view text, std::size_t lost, bool cut = false
 // too), or "Loaded " or "File missing for schedule ", blanks before it
 // allowed.
 bool openingCutShort(std::string_view text);
-// Whether a few NULs inside a line stood in the timestamp that opens it:
-// `before`, the line up to them, is a timestamp cut short (in its date and
-// time, or in its milliseconds and zone), and the line read on without them
-// (`after` following) opens no entry, or opens with no whole timestamp.
-// Such a line read on would join the entry before it, or give its entry a
-// time made of pieces.
-bool nulsCutOpening(std::string_view before, std::string_view after);
-
 // Whether a text ends its lines in a carriage return alone (as classic Mac OS
 // wrote them): its first line break is a lone CR and lone CRs are most of its
 // first 64 breaks (a line feed and CR LF count as one other break each). A

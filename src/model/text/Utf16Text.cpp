@@ -55,49 +55,8 @@ struct NulRuns {
     bool tailCutsLine = false;
 };
 
-// Whether the ASCII characters at `in` open a log entry, or are what is left
-// of a line that does after `lost` characters.
-template <bool Big> bool restOpensEntry(const unsigned char* in, std::size_t units, std::size_t lost) {
-    char chars[64];
-    std::size_t n = 0;
-    for (; n < units && n < sizeof chars; ++n) {
-        const char16_t u = unitAt<Big>(in + 2 * n);
-        if (u == 0 || u >= 0x80 || u == u'\n' || u == u'\r') break;
-        chars[n] = static_cast<char>(u);
-    }
-    const std::string_view head(chars, n);
-    const bool cut = n == units || unitAt<Big>(in + 2 * n) == 0;
-    return lineOpensLogEntry(head) || restOpensLogEntry(head, lost, cut);
-}
-
 constexpr bool isLineBreak(char16_t u) {
     return u == u'\n' || u == u'\r';
-}
-
-// Whether NULs at units [first, i) of `in` stood in the timestamp that opens
-// their line (nulsCutOpening). The line's start is looked for a few units
-// back; before the first unit it is there unless `textBefore`.
-template <bool Big>
-bool cutOpening(const unsigned char* in, std::size_t first, std::size_t i, std::size_t units,
-                bool textBefore) {
-    constexpr std::size_t kLook = 64;
-    char before[kLook], after[kLook];
-    std::size_t start = first;
-    while (start > 0 && first - start < kLook && !isLineBreak(unitAt<Big>(in + 2 * (start - 1))))
-        --start;
-    if (first - start >= kLook || (start == 0 && textBefore)) return false;
-    for (std::size_t k = start; k < first; ++k) {
-        const char16_t u = unitAt<Big>(in + 2 * k);
-        if (u == 0 || u >= 0x80) return false;
-        before[k - start] = static_cast<char>(u);
-    }
-    std::size_t n = 0;
-    for (; i + n < units && n < kLook; ++n) {
-        const char16_t u = unitAt<Big>(in + 2 * (i + n));
-        if (u == 0 || u >= 0x80 || isLineBreak(u)) break;
-        after[n] = static_cast<char>(u);
-    }
-    return nulsCutOpening(std::string_view(before, first - start), std::string_view(after, n));
 }
 
 // Converts `units` units at `in` to UTF-8, into `out` when it is set (else it
@@ -184,10 +143,6 @@ std::size_t convert(const unsigned char* in, std::size_t units, char* out, std::
                 gap(false, o + (crLf ? 2 : 1));
             } else if (!inLine) {
                 gap(true, o);
-            } else if (i - first == 1 && !restOpensEntry<Big>(in + 2 * i, units - i, 1) &&
-                       !cutOpening<Big>(in, first, i, units, textBefore)) {
-                // One NUL inside a line may be put in, no text lost: the line reads on.
-                gap(true, SIZE_MAX);
             } else {
                 if (out && runs) {
                     runs->lineFeeds.push_back(base + o);

@@ -19,44 +19,6 @@ constexpr bool isLineBreak(char32_t c) {
     return c == U'\n' || c == U'\r';
 }
 
-// Whether the ASCII characters of the `units` units at `in` open a log
-// entry, or are what is left of a line that does after `lost` characters.
-bool restOpensEntry(const unsigned char* in, std::size_t units, bool big, std::size_t lost) {
-    char chars[64];
-    std::size_t n = 0;
-    for (; n < units && n < sizeof chars; ++n) {
-        const char32_t c = unitAt(in + 4 * n, big);
-        if (c == 0 || c >= 0x80 || isLineBreak(c)) break;
-        chars[n] = static_cast<char>(c);
-    }
-    const std::string_view head(chars, n);
-    const bool cut = n == units || unitAt(in + 4 * n, big) == 0;
-    return lineOpensLogEntry(head) || restOpensLogEntry(head, lost, cut);
-}
-
-// Whether NULs at units [first, k) of `in` stood in the timestamp that
-// opens their line (nulsCutOpening), its start a few units back.
-bool cutOpening(const unsigned char* in, std::size_t first, std::size_t k, std::size_t units, bool big) {
-    constexpr std::size_t kLook = 64;
-    char before[kLook], after[kLook];
-    std::size_t start = first;
-    while (start > 0 && first - start < kLook && !isLineBreak(unitAt(in + 4 * (start - 1), big)))
-        --start;
-    if (first - start >= kLook) return false;
-    for (std::size_t j = start; j < first; ++j) {
-        const char32_t c = unitAt(in + 4 * j, big);
-        if (c == 0 || c >= 0x80) return false;
-        before[j - start] = static_cast<char>(c);
-    }
-    std::size_t n = 0;
-    for (; k + n < units && n < kLook; ++n) {
-        const char32_t c = unitAt(in + 4 * (k + n), big);
-        if (c == 0 || c >= 0x80 || isLineBreak(c)) break;
-        after[n] = static_cast<char>(c);
-    }
-    return nulsCutOpening(std::string_view(before, first - start), std::string_view(after, n));
-}
-
 } // namespace
 
 Utf32Decoded decodeUtf32(std::string_view bytes, bool bigEndian) {
@@ -103,10 +65,6 @@ Utf32Decoded decodeUtf32(std::string_view bytes, bool bigEndian) {
             gap(false, at + (crLf ? 2 : 1));
         } else if (!inLine) {
             gap(true, at);
-        } else if (k - first == 1 && !restOpensEntry(data + 4 * k, units - k, bigEndian, 1) &&
-                   !cutOpening(data, first, k, units, bigEndian)) {
-            // One NUL inside a line may be put in, no text lost: the line reads on.
-            gap(true, SIZE_MAX);
         } else {
             out.lineFeeds.push_back(at);
             out.cutEnds.push_back(at);

@@ -111,7 +111,9 @@ TEST(CleanLogTextTest, DropsTheMarksAndNulsAndRepairsBrokenText) {
         {"overlong", "\xC3\xA9\xC0\xAF", "\xC3\xA9" + fffd + fffd},
         {"surrogate", "\xC3\xA9\xED\xA0\x80", "\xC3\xA9" + fffd + fffd + fffd},
         {"beyond U+10FFFF", "\xC3\xA9\xF4\x90\x80\x80", "\xC3\xA9" + fffd + fffd + fffd + fffd},
-        {"broken then NUL", std::string("\xC3\xA9\xC3\0x", 5), "\xC3\xA9" + fffd + "x"},
+        // A lead byte and one NUL leave no room for a NUL beside the lead
+        // before the break: the lead goes with the NUL's text.
+        {"broken then NUL", std::string("\xC3\xA9\xC3\0x", 5), "\xC3\xA9\nx"},
         // A line of bytes that are no UTF-8 and no UTF-8 character reads as
         // Windows-1252, also in a file that says it is UTF-8.
         {"mark then a stray byte", "\xEF\xBB\xBF\xFF", "\xC3\xBF"},
@@ -229,9 +231,9 @@ TEST(CleanLogTextTest, ALargeTextIsRepairedWhereverItsOddBytesLie) {
     bytes[4 * kMb - 1] = '\xC3'; // "ü" across the first edge: kept
     bytes[4 * kMb] = '\xBC';
     bytes[9 * kMb] = '\xFF'; // a stray byte: replaced
-    bytes[11 * kMb] = '\0';  // a NUL: dropped
+    bytes[11 * kMb] = '\0';  // a NUL: the line broken there
     std::string expected = bytes;
-    expected.erase(11 * kMb, 1);
+    expected[11 * kMb] = '\n';
     expected.replace(9 * kMb, 1, "\xEF\xBF\xBD");
     cleanLogText(bytes);
     EXPECT_TRUE(bytes == expected);
@@ -297,11 +299,17 @@ TEST(CleanLogTextTest, NulsOverTextBreakTheLineAndAreNoted) {
         {"one NUL at a line start", "a\n" + nuls(1) + "024-03-05\n", "a\n024-03-05\n", 1, {2}, {2}, {}},
         {"NULs between whole lines", "a\n" + nuls(300) + line3, "a\n" + line3, 1, {2}, {2}, {}},
         {"a line of NULs", "a\n" + nuls(30) + "\nb\n", "a\n\nb\n", 1, {2}, {3}, {}},
-        // A few NULs inside a line may be put in, no text lost: told, the line read on.
-        {"a NUL inside a line", std::string("ab\0cd", 5), "abcd", 1, {0}, {}, {}},
-        {"three NULs inside a line", "ab" + nuls(3) + "cd\nef\n", "abcd\nef\n", 1, {0}, {}, {}},
-        {"two runs", "ab" + nuls(2) + "cd\nef" + nuls(600) + "\ngh\n", "abcd\nef\ngh\n", 2, {0, 7}, {8}, {}},
-        // Unless the text after is what is left of a line that opens an entry.
+        // However few: a reader cannot tell NULs put in from NULs over text.
+        {"a NUL inside a line", std::string("ab\0cd", 5), "ab\ncd", 1, {3}, {3}, {2}},
+        {"three NULs inside a line", "ab" + nuls(3) + "cd\nef\n", "ab\ncd\nef\n", 1, {3}, {3}, {2}},
+        {"two runs",
+         "ab" + nuls(2) + "cd\nef" + nuls(600) + "\ngh\n",
+         "ab\ncd\nef\ngh\n",
+         2,
+         {3, 8},
+         {3, 9},
+         {2}},
+        // Also where the text after is what is left of a line that opens an entry.
         {"two NULs over a line feed and a timestamp's first character",
          "ab" + nuls(2) + line3.substr(1),
          "ab\n" + line3.substr(1),
@@ -330,15 +338,15 @@ TEST(CleanLogTextTest, NulsOverTextBreakTheLineAndAreNoted) {
          {},
          {}},
         // More NULs than it lacks may have stood over its last bytes and the
-        // next character's first: the pieces are one U+FFFD, the run told on
-        // its line.
+        // next character's first: the pieces on either side open the line
+        // after the break as one U+FFFD, the run told on its line.
         {"NULs inside a four-byte character",
          "a\xF0\x9F" + nuls(3) + "\x98\x80",
-         "a\xEF\xBF\xBD",
+         "a\n\xEF\xBF\xBD",
          1,
-         {0},
-         {},
-         {}},
+         {2},
+         {2},
+         {1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

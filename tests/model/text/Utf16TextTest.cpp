@@ -104,9 +104,10 @@ TEST(Utf16TextTest, DecodesToUtf8AndMarksEveryFault) {
              "ab\xC3\xBC\xE5\xB1\xB1" + emoji + "z",
              {},
              0},
-            {"NUL characters dropped",
+            // A NUL inside a line may have stood over text: the line breaks there.
+            {"a NUL character inside a line",
              utf16("a", big, false) + unit(0, big) + utf16("b", big, false),
-             "ab",
+             "a\nb",
              {},
              1},
             {"odd last byte", utf16("ab", big, false) + "x", "ab" + fffd, {2}, 0},
@@ -129,7 +130,7 @@ TEST(Utf16TextTest, DecodesToUtf8AndMarksEveryFault) {
             {"ASCII a byte off",
              utf16("a\n", big, false) + unit(0x3200, big) + unit(0x3000, big) + unit(0x3200, big) +
                  unit(0x3400, big) + unit(0, big) + unit(0x2D00, big),
-             "a\n\xE3\x88\x80\xE3\x80\x80\xE3\x88\x80\xE3\x90\x80\xE2\xB4\x80",
+             "a\n\xE3\x88\x80\xE3\x80\x80\xE3\x88\x80\xE3\x90\x80\n\xE2\xB4\x80",
              {5},
              1},
             {"Latin-1 a byte off", unit(0x4D00, big) + unit(0xFC00, big), "\xE4\xB4\x80\xEF\xB0\x80", {3}, 0},

@@ -67,10 +67,12 @@ std::u16string logLines(int count) {
 } // namespace
 
 // A run of NULs over bytes of UTF-8 characters (two, three and four bytes
-// long), starting inside one: the characters it touched are one U+FFFD,
-// noted, and the line is no Windows-1252; never a character made of the
-// lead before the NULs and the last bytes after them ("山田太郎" with NULs
-// over 田's last bytes and 太's first read "山礪郎").
+// long), starting inside one: the line breaks at the run, the characters it
+// touched are one U+FFFD on one side of the break, noted, and no line is
+// Windows-1252; never a character made of the lead before the NULs and the
+// last bytes after them ("山田太郎" with NULs over 田's last bytes and 太's
+// first read "山礪郎"). One NUL over a two-byte character's last byte leaves
+// no room for a NUL beside its lead: the lead goes with the run.
 TEST(ZeroedTextTest, NulsInsideAUtf8CharacterAreOneReplacement) {
     const struct {
         const char* what;
@@ -101,8 +103,17 @@ TEST(ZeroedTextTest, NulsInsideAUtf8CharacterAreOneReplacement) {
                     // Up to the first character whole after the NULs.
                     const std::size_t resume = *std::lower_bound(starts.begin(), starts.end(), at + nuls);
                     const Read read = clean(bytes);
-                    EXPECT_EQ(read.text, line.substr(0, starts[c]) + kFffd + line.substr(resume));
-                    EXPECT_EQ(read.notes.replacedAt, std::vector<std::size_t>{starts[c]});
+                    const std::string before = line.substr(0, starts[c]), after = line.substr(resume);
+                    if (nuls == 1 && resume - starts[c] == 2) {
+                        EXPECT_EQ(read.text, before + "\n" + after);
+                        EXPECT_TRUE(read.notes.replacedAt.empty());
+                    } else {
+                        EXPECT_TRUE(read.text == before + kFffd + "\n" + after ||
+                                    read.text == before + "\n" + kFffd + after)
+                            << read.text;
+                        EXPECT_EQ(read.notes.replacedAt.size(), 1u);
+                    }
+                    EXPECT_EQ(read.notes.nulGapCount, 1u);
                     EXPECT_EQ(read.notes.windows1252Lines, 0u);
                 }
     }
@@ -126,7 +137,7 @@ TEST(ZeroedTextTest, ANulOverAMiddleByteLeavesTheLineUtf8) {
         SCOPED_TRACE(c.what);
         const std::string head = "2024-03-05 02:00:01.000 -0800\tInformation\t638\tfms\tClient \"";
         const Read read = clean(before + head + c.nulled + "\"\n" + after);
-        EXPECT_EQ(read.text, before + head + kFffd + "\"\n" + after);
+        EXPECT_EQ(read.text, before + head + kFffd + "\n\"\n" + after);
         EXPECT_EQ(read.notes.windows1252Lines, 0u);
         EXPECT_EQ(read.notes.encoding, TextEncoding::utf8);
         EXPECT_EQ(read.notes.replacedAt, std::vector<std::size_t>{before.size() + head.size()});
@@ -340,7 +351,9 @@ TEST(ZeroedTextTest, OneSideOfACharacterNextToNulsReadsAsTheTextAround) {
         bool ansi;           // the lines around are Windows-1252
         std::string piece;   // how the piece reads
     } cases[] = {
-        {"last bytes after 1 NUL", head + std::string(1, '\0') + "\xBC\xA0" + tail, false, kFffd},
+        {"last bytes after 2 NULs", head + std::string(2, '\0') + "\xBC\xA0" + tail, false, kFffd},
+        // One NUL leaves no room for one beside them after the break: they go with the run.
+        {"last bytes after 1 NUL", head + std::string(1, '\0') + "\xBC\xA0" + tail, false, "\"\n (PC-7)"},
         {"last bytes after 9 NULs", head + std::string(9, '\0') + "\xBC\xA0" + tail, false, kFffd},
         {"last byte after 16 NULs", head + std::string(16, '\0') + "\xA0" + tail, false, kFffd},
         {"lead before 2 NULs", head + "\xE5\xBC" + std::string(2, '\0') + tail, false, kFffd},
@@ -359,7 +372,7 @@ TEST(ZeroedTextTest, OneSideOfACharacterNextToNulsReadsAsTheTextAround) {
         EXPECT_NE(read.text.find(c.piece), std::string::npos) << read.text;
         if (!c.ansi) {
             EXPECT_EQ(read.notes.windows1252Lines, 0u) << read.text;
-            EXPECT_EQ(read.notes.replacedAt.size(), 1u) << read.text;
+            EXPECT_EQ(read.notes.replacedAt.size(), c.piece == kFffd ? 1u : 0u) << read.text;
             EXPECT_EQ(read.text.find(kFffd + kFffd), std::string::npos) << read.text;
         } else {
             EXPECT_EQ(read.notes.windows1252Lines, c.damaged.ends_with('\n') ? 3u : 2u) << read.text;
