@@ -748,6 +748,27 @@ std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t lef
     return damagedWideStart(p, left, std::nullopt);
 }
 
+// Whether the line at `p` is eight-bit text whose opening a few NULs stood
+// over after its first characters ("2" NUL "24-03-01 ..."): its first
+// bytes read as a character of UTF-16 with its NUL. The NULs took a
+// character of the timestamp, or the text after them opens an entry.
+static bool eightBitAfterCutOpening(const unsigned char* p, std::size_t left) {
+    constexpr std::size_t kBefore = 32, kEightBit = 32;
+    std::size_t k = 0;
+    while (k < left && k < kBefore && isText(p[k]) && p[k] != '\n' && p[k] != '\r')
+        ++k;
+    if (k == 0 || k >= left || p[k] != 0) return false;
+    std::size_t after = k;
+    while (after < left && p[after] == 0)
+        ++after;
+    if (!eightBitHolds(p + after, left - after, kEightBit)) return false;
+    const auto textAt = [&](std::size_t from, std::size_t n) {
+        return std::string_view(reinterpret_cast<const char*>(p + from), std::min(n, left - from));
+    };
+    const std::string_view rest = textAt(after, 64);
+    return nulsCutOpening(textAt(0, k), rest) || lineOpensLogEntry(rest);
+}
+
 static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin, TextEncoding encoding) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
@@ -780,7 +801,7 @@ static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin,
                         partAtLineStart(data + p + 3, left - 3, true, false);
                     wide && wide->encoding != TextEncoding::utf8)
                     next = PartStart{wide->encoding, wide->markBytes + 3, wide->strayBytes + 3};
-        } else if (eightBitLineAt(data + p, left)) {
+        } else if (eightBitLineAt(data + p, left) || eightBitAfterCutOpening(data + p, left)) {
             next = PartStart{};
         } else if (const std::optional<TextEncoding> wide = wideAsciiAt(data + p, left);
                    wide && *wide != encoding) {
