@@ -8,6 +8,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 namespace quorvane {
 
@@ -197,6 +199,17 @@ bool opensEntryAt(const unsigned char* p, std::size_t left, TextEncoding e) {
     return lineOpensLogEntry(std::string_view(chars, n));
 }
 
+// Whether the ASCII characters at `p` in the layout of `e` are the header
+// line a log of columns starts with: only where a file starts.
+bool headerLineAt(const unsigned char* p, std::size_t left, TextEncoding e) {
+    constexpr std::string_view kHeader = "Timestamp\t";
+    const std::size_t unit = unitOf(e);
+    if (left < kHeader.size() * unit) return false;
+    for (std::size_t n = 0; n < kHeader.size(); ++n)
+        if (unitValue(p + n * unit, unit, isBig(e)) != static_cast<unsigned char>(kHeader[n])) return false;
+    return true;
+}
+
 // Whether a log's text hardly ever holds the character: controls other than
 // white space, unpaired surrogates, private use, noncharacters and values
 // beyond Unicode. Text read a byte off holds them often.
@@ -204,6 +217,17 @@ constexpr bool unlikelyChar(char32_t v) {
     return (v < 0x20 && v != '\t' && v != '\n' && v != '\r') || (v >= 0x7F && v < 0xA0) ||
            (v >= 0xE000 && v < 0xF900) || (v >= 0xFDD0 && v < 0xFDF0) || (v & 0xFFFE) == 0xFFFE ||
            v > 0x10FFFF;
+}
+
+// Whether a letter of Latin-1 stands right beside an East Asian character
+// (an ideograph, kana, Hangul), which text hardly has: UTF-16 read a byte off
+// makes one of the last byte of such a character and the NUL of the ASCII
+// after it (山田太郎 and a blank, 5C 71 75 30 59 2A 90 CE 00 20, read from
+// the 71 on end "Î"), or of a NUL and such a byte before it.
+constexpr bool latinBesideEastAsian(char32_t v, char32_t before) {
+    const auto latin = [](char32_t c) { return c >= 0xA0 && c < 0x100; };
+    const auto eastAsian = [](char32_t c) { return c >= 0x2E80 && c < 0xD800; };
+    return (latin(v) && eastAsian(before)) || (eastAsian(v) && latin(before));
 }
 
 constexpr TextEncoding kWideLayouts[] = {TextEncoding::utf16le, TextEncoding::utf16be, TextEncoding::utf32le,
@@ -287,12 +311,14 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
     const std::size_t end = std::min(size, (at + kWindow) / kWindowEnds * kWindowEnds);
     int cost = 0;
     bool afterBreak = true;
+    char32_t before = 0;
     std::size_t u = at;
     for (; u + unit <= end; u += unit) {
         const unsigned char* p = data + u;
         const char32_t v = unitValue(p, unit, big);
         if (std::optional<WideReading> stop = readingStop(data, size, at, u, e, cost, afterBreak))
             return *stop;
+        const char32_t prev = std::exchange(before, v);
         // A run of NULs (zeros over text) reads alike in every layout: it
         // tells nothing of this one.
         if (v == 0 && ((u + 2 * unit <= size && unitValue(p + unit, unit, big) == 0) ||
@@ -309,14 +335,17 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
             if (paired) u += 2;
             continue;
         }
-        if (unlikelyChar(v)) ++cost;
+        if (unlikelyChar(v) || latinBesideEastAsian(v, prev)) ++cost;
     }
     // Beyond what is scored, whether the reading runs to the end: how the
     // bytes end tells of it only then. A reading that runs on for a
     // megabyte is taken to run to the end, so that damage every so often
-    // in a large file is not looked past again and again.
+    // in a large file is not looked past again and again. A letter of
+    // Latin-1 beside an East Asian character counts on: text a byte off in
+    // the other byte order reads alike but there.
     constexpr std::size_t kLookOn = 1024 * 1024;
     const std::size_t lookEnd = size - u > kLookOn ? u + kLookOn : size;
+    std::size_t lastAt = u - unit; // the last unit read that is no ASCII (`before` its character)
     for (; u + unit <= lookEnd; u += unit) {
         if (unit == 2) {
             u += 2 * plainUtf16Run(data + u, (lookEnd - u) / 2, big);
@@ -325,6 +354,10 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
         if (plainUnit(data + u, unit, big)) continue;
         if (std::optional<WideReading> stop = readingStop(data, size, at, u, e, cost, true))
             return WideReading{cost, false};
+        const char32_t v = unitValue(data + u, unit, big);
+        if (latinBesideEastAsian(v, lastAt + unit == u ? before : 0)) ++cost;
+        before = v;
+        lastAt = u;
     }
     // Bytes left over after the last unit tell of a byte lost or gained,
     // unless they are zeros of a zero-filled end, which ends anywhere.
@@ -488,15 +521,24 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
                 const WideReading reading = readWide(data, size, at, e);
                 const int cost = reading.cost;
                 // Alike: the one whose units fill the bytes to the end (a
-                // file joined last), else this layout (a byte lost). A
-                // reading that runs into another part says nothing by that.
-                const bool whole = !reading.toEnd || (size - at) % unitOf(e) == 0;
+                // file joined last), else another layout from a whole unit
+                // of this one where a file's header line stands (a file
+                // joined), else this layout (a byte lost: a line feed that
+                // lost its byte before an entry reads alike as a file joined
+                // without one). A reading that runs into another part, or
+                // into a zero-filled end, says nothing by how it fills.
+                const bool whole =
+                    !reading.toEnd || (size - at) % unitOf(e) == 0 || endsInZeroFilledEnd(data, size, unit);
                 const bool fillsBetter = best && whole && !bestWhole;
                 const bool fillsWorse = best && !whole && bestWhole;
+                const auto rank = [&](TextEncoding r, std::size_t from) {
+                    if (r == encoding) return 1;
+                    return (from - begin) % unit == 0 && headerLineAt(data + from, size - from, r) ? 2 : 0;
+                };
                 const bool better =
                     !best || cost < bestCost ||
                     (cost == bestCost &&
-                     (fillsBetter || (!fillsWorse && e == encoding && best->next.encoding != encoding)));
+                     (fillsBetter || (!fillsWorse && rank(e, at) > rank(best->next.encoding, best->at))));
                 if (better) {
                     best = PartEnd{at, PartStart{e, 0}};
                     bestCost = cost;

@@ -481,3 +481,53 @@ TEST(ZeroedTextTest, NulsAfterTheFirstByteOfEightBitTextAfterUtf16AreTold) {
                 EXPECT_TRUE(read.notes.strayAt.empty());
             }
 }
+
+// A part of unmarked UTF-16BE joined inside a line (the part before has no
+// final line feed) whose end is zero-filled: read a byte off in the other
+// byte order its ASCII and Latin text reads alike, an East Asian name not
+// ("山田太郎" read "尉畱夰逪Î"), and nor does the zero-filled end, told a
+// byte short. Every whole line reads as in the undamaged file, also where
+// the first such name stands far on, and the zeros are told to the byte,
+// whatever bytes the zeros put after the last unit. (UTF-16BE of ASCII
+// alone after UTF-16LE is told from the latter a byte off by a file's header
+// line only: a line feed that lost its byte before an entry reads alike.)
+TEST(ZeroedTextTest, Utf16JoinedInsideALineReadsInPlaceBeforeAZeroFilledEnd) {
+    std::u16string ascii;
+    for (int k = 0; k < 200; ++k)
+        ascii +=
+            u"2024-03-05 01:00:00.000 -0800\tInformation\t30\tfms\tSchedule \"Nightly Backup\" running.\n";
+    std::u16string yamada; // an East Asian name, read a byte off into no character a log hardly holds
+    for (int k = 0; k < 6; ++k)
+        yamada += u"2024-03-05 02:00:0" + std::u16string(1, static_cast<char16_t>(u'0' + k)) +
+                  u".000 -0800\tInformation\t638\tfms\tClient \"\u5c71\u7530\u592a\u90ce (PC-a)\" opening a "
+                  u"connection.\n";
+    const std::string eightBit = utf8(logLines(3)).substr(0, utf8(logLines(3)).size() - 1);
+    const std::string littleEndian = wide(logLines(3), false).substr(0, wide(logLines(3), false).size() - 2);
+    const struct {
+        const char* what;
+        std::string first; // without its final line feed
+        std::u16string second;
+    } cases[] = {
+        {"UTF-8, then UTF-16BE", eightBit, yamada},
+        {"UTF-8, then UTF-16BE whose first East Asian name stands far on", eightBit, ascii + yamada},
+        {"UTF-16LE, then UTF-16BE", littleEndian, yamada},
+        {"UTF-16LE, then UTF-16BE of ASCII alone after its header", littleEndian,
+         u"Timestamp\tEvent\n" + ascii},
+    };
+    constexpr std::size_t kCut = 40; // bytes of the last line
+    for (const auto& c : cases)
+        for (const std::size_t extra : {0u, 1u, 519u}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(extra) + " zeros after its last unit");
+            const std::string undamaged = c.first + wide(c.second, true);
+            const std::vector<std::string> twin = linesOf(clean(undamaged).text);
+            const Read read =
+                clean(undamaged.substr(0, undamaged.size() - kCut) + std::string(kCut + extra, '\0'));
+            const std::vector<std::string> got = linesOf(read.text);
+            ASSERT_EQ(got.size(), twin.size());
+            for (std::size_t k = 0; k + 1 < got.size(); ++k)
+                EXPECT_EQ(got[k], twin[k]);
+            EXPECT_TRUE(twin.back().starts_with(got.back())) << got.back();
+            EXPECT_EQ(read.notes.nulTailBytes, kCut + extra);
+            EXPECT_EQ(read.notes.windows1252Lines, 0u);
+        }
+}
