@@ -634,8 +634,10 @@ std::optional<PartStart> utf32AfterZeros(const unsigned char* b, std::size_t siz
 
 PartStart firstPart(std::string_view bytes) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-    // FF FE 00 00 with a whole number of UTF-32 units is UTF-32 too.
-    if (bytes.size() >= 4 && bytes.size() % 4 == 0 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 && b[3] == 0)
+    // FF FE 00 00 with a whole number of UTF-32 units is UTF-32 too, but
+    // for ASCII of UTF-16LE after it: a NUL over its first character.
+    if (bytes.size() >= 4 && bytes.size() % 4 == 0 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 &&
+        b[3] == 0 && wideAsciiAt(b + 4, bytes.size() - 4) != TextEncoding::utf16le)
         return PartStart{TextEncoding::utf32le, 4};
     if (const std::optional<PartStart> mark = markAt(b, bytes.size())) return *mark;
     // A mark a byte or more on, or one that lost or gained a byte: what

@@ -531,3 +531,25 @@ TEST(ZeroedTextTest, Utf16JoinedInsideALineReadsInPlaceBeforeAZeroFilledEnd) {
             EXPECT_EQ(read.notes.windows1252Lines, 0u);
         }
 }
+
+// A NUL over the first character of UTF-16LE after its mark (FF FE 00 00,
+// the character's other byte a NUL already) in a file of a whole number of
+// four bytes is no UTF-32 mark: the text reads as UTF-16LE, the run told at
+// the first line.
+TEST(ZeroedTextTest, ANulAfterAUtf16MarkIsNoUtf32Mark) {
+    for (const std::u16string& lines : {logLines(6), u"Timestamp\tEvent\n" + logLines(6)})
+        for (const std::u16string& end : {std::u16string(), std::u16string(u"\n")}) {
+            const std::string twin = utf8(lines + end);
+            SCOPED_TRACE(twin.substr(0, 9) + (end.empty() ? "" : ", a line feed more"));
+            std::string bytes = "\xFF\xFE" + wide(lines + end, false);
+            bytes[2] = '\0';
+            const Read read = clean(bytes);
+            EXPECT_EQ(read.text, twin.substr(1));
+            ASSERT_EQ(read.notes.parts.size(), 1u);
+            EXPECT_EQ(read.notes.parts.front().encoding, TextEncoding::utf16le);
+            EXPECT_TRUE(read.notes.strayAt.empty());
+            EXPECT_EQ(read.notes.nulGapCount, 1u);
+            ASSERT_FALSE(read.notes.nulGaps.empty());
+            EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
+        }
+}
