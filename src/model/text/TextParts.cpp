@@ -583,7 +583,11 @@ std::optional<PartStart> damagedWideStart(const unsigned char* b, std::size_t si
             const bool holds = current && off < 2 && isWide16(e) ? asciiHolds(b + off, size - off, e, 2)
                                                                  : wideAsciiAt(b + off, size - off) == e;
             if (!holds) continue;
-            if (const int cost = wideReadingCost(b, size, off, e); !best || cost < bestCost) {
+            // Alike (a zero-filled end fills any reading), the byte order
+            // a byte of a mark in front says: FF of FF FE, FE of FE FF.
+            const auto marked = [&](TextEncoding r) { return b[0] == (isBig(r) ? 0xFE : 0xFF); };
+            if (const int cost = wideReadingCost(b, size, off, e);
+                !best || cost < bestCost || (cost == bestCost && marked(e) && !marked(best->encoding))) {
                 best = off >= 2 && plainUnit(b, unitOf(e), isBig(e)) ? PartStart{e, 0, 0}
                                                                      : PartStart{e, off, off};
                 bestCost = cost;

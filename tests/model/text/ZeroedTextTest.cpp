@@ -553,3 +553,26 @@ TEST(ZeroedTextTest, ANulAfterAUtf16MarkIsNoUtf32Mark) {
             EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
         }
 }
+
+// A mark that a NUL took the second byte of (FF 00, FE 00) before text that
+// ends in a zero-filled end: a zero-filled end fills a reading from any
+// byte, so the text read a byte off in the other byte order fits as well;
+// the byte order the mark's first byte says is taken. No bytes between two
+// parts, no text lost, the end told.
+TEST(ZeroedTextTest, AMarkANulTookBeforeAZeroFilledEndSaysTheByteOrder) {
+    const std::u16string lines = logLines(6);
+    const std::string twin = utf8(lines);
+    for (const bool big : {false, true})
+        for (const std::size_t zeros : {1088u, 1089u}) {
+            SCOPED_TRACE(std::string(big ? "UTF-16BE" : "UTF-16LE") + ", " + std::to_string(zeros) +
+                         " zeros");
+            const std::string mark = big ? std::string("\xFE\0", 2) : std::string("\xFF\0", 2);
+            const Read read = clean(mark + wide(lines, big) + std::string(zeros, '\0'));
+            EXPECT_EQ(read.text, twin);
+            ASSERT_EQ(read.notes.parts.size(), 1u);
+            EXPECT_EQ(read.notes.parts.front().encoding, big ? TextEncoding::utf16be : TextEncoding::utf16le);
+            EXPECT_TRUE(read.notes.strayAt.empty());
+            EXPECT_EQ(read.notes.nulGapCount, 0u);
+            EXPECT_GE(read.notes.nulTailBytes, zeros - 1);
+        }
+}
