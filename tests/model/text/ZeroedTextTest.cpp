@@ -576,3 +576,31 @@ TEST(ZeroedTextTest, AMarkANulTookBeforeAZeroFilledEndSaysTheByteOrder) {
             EXPECT_GE(read.notes.nulTailBytes, zeros - 1);
         }
 }
+
+// Zeros at the head of unmarked UTF-16 no longer than a mark, over the first
+// character of a header line ("imestamp" after them): they took text, told
+// at the first line; before a whole header line they may be a zeroed mark.
+TEST(ZeroedTextTest, ZerosOverTheFirstCharacterOfAHeaderLineAreTold) {
+    const std::u16string lines = u"Timestamp\tEvent\n" + logLines(6);
+    const struct {
+        bool big;
+        std::size_t zeros, lost; // bytes zeroed, characters they took
+    } cases[] = {{false, 1, 1}, {false, 2, 1}, {false, 3, 2}, {true, 2, 1}, {true, 3, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.big ? "UTF-16BE, " : "UTF-16LE, ") + std::to_string(c.zeros) + " zeros");
+        std::string damaged = wide(lines, c.big);
+        damaged.replace(0, c.zeros, std::string(c.zeros, '\0'));
+        const Read read = clean(damaged);
+        EXPECT_EQ(read.text, utf8(lines).substr(c.lost));
+        EXPECT_TRUE(read.notes.strayAt.empty());
+        EXPECT_EQ(read.notes.nulGapCount, 1u);
+        ASSERT_FALSE(read.notes.nulGaps.empty());
+        EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
+    }
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "UTF-16BE after a zeroed mark" : "UTF-16LE after a zeroed mark");
+        const Read whole = clean(std::string(2, '\0') + wide(lines, big));
+        EXPECT_EQ(whole.text, utf8(lines));
+        EXPECT_EQ(whole.notes.nulGapCount, 0u);
+    }
+}
