@@ -371,6 +371,10 @@ int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at,
     return readWide(data, size, at, e).cost;
 }
 
+bool opensFileAt(const unsigned char* p, std::size_t left, TextEncoding e) {
+    return headerLineAt(p, left, e) || opensEntryAt(p, left, e);
+}
+
 namespace {
 
 // Where the part before text that starts at `s` ends once what stands

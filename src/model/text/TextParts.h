@@ -69,6 +69,10 @@ std::optional<PartStart> markedTextAt(const unsigned char* p, std::size_t left);
 // does).
 int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e);
 
+// Whether the ASCII characters at `p` in the layout of `e` open a line as a
+// log file's first one does: an entry, or the header of a log of columns.
+bool opensFileAt(const unsigned char* p, std::size_t left, TextEncoding e);
+
 // The end of a UTF-16 or UTF-32 part that starts at `begin`: the first place
 // where the bytes are another encoding (a mark of another, or the layout of
 // another: eight-bit text without a NUL, ASCII in the other byte order or

@@ -488,9 +488,10 @@ TEST(ZeroedTextTest, NulsAfterTheFirstByteOfEightBitTextAfterUtf16AreTold) {
 // ("山田太郎" read "尉畱夰逪Î"), and nor does the zero-filled end, told a
 // byte short. Every whole line reads as in the undamaged file, also where
 // the first such name stands far on, and the zeros are told to the byte,
-// whatever bytes the zeros put after the last unit. (UTF-16BE of ASCII
-// alone after UTF-16LE is told from the latter a byte off by a file's header
-// line only: a line feed that lost its byte before an entry reads alike.)
+// whatever bytes the zeros put after the last unit. UTF-16BE of ASCII alone
+// is told by how a file opens: after eight-bit text, read a byte off it would
+// start with that text's last byte; after UTF-16LE, by a file's header line
+// only (a line feed that lost its byte before an entry reads alike).
 TEST(ZeroedTextTest, Utf16JoinedInsideALineReadsInPlaceBeforeAZeroFilledEnd) {
     std::u16string ascii;
     for (int k = 0; k < 200; ++k)
@@ -510,6 +511,7 @@ TEST(ZeroedTextTest, Utf16JoinedInsideALineReadsInPlaceBeforeAZeroFilledEnd) {
     } cases[] = {
         {"UTF-8, then UTF-16BE", eightBit, yamada},
         {"UTF-8, then UTF-16BE whose first East Asian name stands far on", eightBit, ascii + yamada},
+        {"UTF-8, then UTF-16BE of ASCII alone", eightBit, ascii},
         {"UTF-16LE, then UTF-16BE", littleEndian, yamada},
         {"UTF-16LE, then UTF-16BE of ASCII alone after its header", littleEndian,
          u"Timestamp\tEvent\n" + ascii},
