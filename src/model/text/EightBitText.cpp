@@ -398,6 +398,8 @@ std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std:
     if (scan.firstMarkByte != SIZE_MAX && scan.firstMarkByte > 0 && scan.firstMarkByte < scan.firstNul) {
         const std::size_t at = start + scan.firstMarkByte;
         if (const std::optional<PartStart> mark = markedTextAt(data + at, size - at)) return Stop{at, mark};
+        // One that lost its second byte to a NUL is one all the same.
+        if (const std::optional<PartStart> mark = damagedMarkAt(data + at, size - at)) return Stop{at, mark};
     }
     if (scan.firstNul == SIZE_MAX || scan.firstNul == 0) return std::nullopt;
     // A character or two of it may be damaged: it is looked for a few bytes on too.

@@ -561,6 +561,13 @@ bool isWide16(TextEncoding e) {
 
 } // namespace
 
+std::optional<PartStart> damagedMarkAt(const unsigned char* p, std::size_t left) {
+    if (left < 2 || p[1] != 0 || p[0] < 0xFE) return std::nullopt;
+    const TextEncoding e = p[0] == 0xFF ? TextEncoding::utf16le : TextEncoding::utf16be;
+    if (!asciiHolds(p + 2, left - 2, e, 4)) return std::nullopt;
+    return PartStart{e, 2};
+}
+
 std::optional<PartStart> markedTextAt(const unsigned char* p, std::size_t left) {
     const std::optional<PartStart> mark = markAt(p, left);
     if (!mark || mark->encoding == TextEncoding::utf8) return mark;
