@@ -697,11 +697,16 @@ PartStart firstPart(std::string_view bytes) {
         // Text whose first characters after the zeros are no ASCII (a name
         // in Arabic): where its zero bytes and line feeds fall tells, from
         // the first whole unit after the zeros on.
+        // An odd number of zeros may end in the NUL of a big-endian
+        // character of ASCII: the text starts with it.
         const std::size_t from = zeros + zeros % 2;
         if (from < bytes.size())
-            if (const std::optional<Utf16Layout> order = utf16ByteOrder(bytes.substr(from)))
-                return PartStart{order->bigEndian ? TextEncoding::utf16be : TextEncoding::utf16le, from,
-                                 from};
+            if (const std::optional<Utf16Layout> order = utf16ByteOrder(bytes.substr(from))) {
+                const TextEncoding e = order->bigEndian ? TextEncoding::utf16be : TextEncoding::utf16le;
+                const std::size_t start =
+                    zeros % 2 != 0 && plainUnit(b + zeros - 1, 2, isBig(e)) ? zeros - 1 : from;
+                return PartStart{e, start, start};
+            }
     }
     // A first line of eight-bit text: whatever is joined after it is found
     // where it starts, not taken for the whole file.
