@@ -524,25 +524,26 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
                     continue;
                 const WideReading reading = readWide(data, size, at, e);
                 const int cost = reading.cost;
-                // Alike: the one whose units fill the bytes to the end (a
-                // file joined last), else another layout from a whole unit
-                // of this one where a file's header line stands (a file
-                // joined), else this layout (a byte lost: a line feed that
-                // lost its byte before an entry reads alike as a file joined
-                // without one). A reading that runs into another part, or
-                // into a zero-filled end, says nothing by how it fills.
-                const bool whole =
-                    !reading.toEnd || (size - at) % unitOf(e) == 0 || endsInZeroFilledEnd(data, size, unit);
+                // Alike: another layout from a whole unit of this one where
+                // a file's header line stands (a file joined), else the one
+                // whose units fill the bytes to the end (a file joined last),
+                // else this layout (a byte lost: a line feed that lost its
+                // byte before an entry reads alike as a file joined without
+                // one). A reading that runs into another part says nothing
+                // by how it fills.
+                const bool whole = !reading.toEnd || (size - at) % unitOf(e) == 0;
                 const bool fillsBetter = best && whole && !bestWhole;
                 const bool fillsWorse = best && !whole && bestWhole;
-                const auto rank = [&](TextEncoding r, std::size_t from) {
-                    if (r == encoding) return 1;
-                    return (from - begin) % unit == 0 && headerLineAt(data + from, size - from, r) ? 2 : 0;
+                const auto rank = [&](TextEncoding layout, std::size_t from) {
+                    if (layout == encoding) return 1;
+                    return (from - begin) % unit == 0 && headerLineAt(data + from, size - from, layout) ? 2
+                                                                                                        : 0;
                 };
+                const int r = rank(e, at), bestRank = best ? rank(best->next.encoding, best->at) : 0;
                 const bool better =
                     !best || cost < bestCost ||
                     (cost == bestCost &&
-                     (fillsBetter || (!fillsWorse && rank(e, at) > rank(best->next.encoding, best->at))));
+                     ((r == 2) != (bestRank == 2) ? r == 2 : fillsBetter || (!fillsWorse && r > bestRank)));
                 if (better) {
                     best = PartEnd{at, PartStart{e, 0}};
                     bestCost = cost;
