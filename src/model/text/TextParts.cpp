@@ -678,7 +678,12 @@ PartStart firstPart(std::string_view bytes) {
         std::optional<PartStart> best;
         int bestCost = 0;
         for (std::size_t off = zeros >= 3 ? zeros - 3 : 0; off <= zeros && off < bytes.size(); ++off) {
-            const std::optional<TextEncoding> wide = wideAsciiAt(b + off, bytes.size() - off);
+            std::optional<TextEncoding> wide = wideAsciiAt(b + off, bytes.size() - off);
+            // Right after an even number of zeros, two characters of UTF-16
+            // ASCII before a name beyond it ("44\tОльга") are a reading too.
+            if (!wide && off == zeros && off % 2 == 0)
+                for (const TextEncoding e : {TextEncoding::utf16le, TextEncoding::utf16be})
+                    if (!wide && asciiHolds(b + off, bytes.size() - off, e, 2)) wide = e;
             if (!wide) continue;
             const int cost =
                 wideReadingCost(b, bytes.size(), off, *wide) + (off % unitOf(*wide) == 0 ? 0 : 4);

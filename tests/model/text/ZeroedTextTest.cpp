@@ -651,3 +651,25 @@ TEST(ZeroedTextTest, ZerosThatEndInTheNulOfABigEndianCharacterLeaveIt) {
             EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
         }
 }
+
+// A zeroed first block (an even number of zeros) up to two characters of
+// ASCII before a name beyond it ("44", a tab, "Ольга"): too few characters
+// of ASCII to tell the layout by, yet the text reads from there in its own,
+// not a byte off in the other (every name garbled).
+TEST(ZeroedTextTest, AZeroedBlockUpToTwoCharactersBeforeANameLeavesTheTextInPlace) {
+    const char16_t* names[] = {u"\u041e\u043b\u044c\u0433\u0430", u"\u0645\u062d\u0645\u062f"};
+    for (const char16_t* name : names)
+        for (const bool big : {false, true}) {
+            std::u16string lines;
+            for (int k = 0; k < 80; ++k)
+                lines += u"2024-03-05 02:00:00.000 -0800\t1\t44\t" + std::u16string(name) + u" (PC-a)\n";
+            SCOPED_TRACE(utf8(name) + (big ? ", UTF-16BE" : ", UTF-16LE"));
+            const std::size_t at = lines.find(u"44\t", lines.size() / 2);
+            std::string bytes = wide(lines, big);
+            bytes.replace(0, 2 * at, std::string(2 * at, '\0'));
+            const Read read = clean(bytes);
+            EXPECT_EQ(read.text, utf8(lines.substr(at)));
+            EXPECT_TRUE(read.notes.strayAt.empty());
+            EXPECT_EQ(read.notes.nulGapCount, 1u);
+        }
+}
