@@ -391,13 +391,15 @@ struct Stop {
 // first byte FE or FF that such text follows; or at its first NUL the ASCII
 // of UTF-16 or UTF-32, in a little-endian layout from the byte before or a
 // big-endian one from there. Where both read, the bytes after tell
-// (wideReadingCost), else the little-endian one is taken. Not where the
-// line starts (partAtLineStart).
+// (wideReadingCost), else the one that opens as a file does, else the
+// little-endian one is taken. Not where the line starts (partAtLineStart).
 std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std::size_t start,
                                const LineScan& scan) {
     if (scan.firstMarkByte != SIZE_MAX && scan.firstMarkByte > 0 && scan.firstMarkByte < scan.firstNul) {
         const std::size_t at = start + scan.firstMarkByte;
         if (const std::optional<PartStart> mark = markedTextAt(data + at, size - at)) return Stop{at, mark};
+        // One that lost its second byte to a NUL is one all the same.
+        if (const std::optional<PartStart> mark = damagedMarkAt(data + at, size - at)) return Stop{at, mark};
     }
     if (scan.firstNul == SIZE_MAX || scan.firstNul == 0) return std::nullopt;
     // A character or two of it may be damaged: it is looked for a few bytes on too.
@@ -415,10 +417,17 @@ std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std:
             s && s->encoding != TextEncoding::utf8 &&
             (s->markBytes == 0 || markedTextAt(data + at, size - at)))
             big = Stop{at, s};
-        if (little && big &&
-            wideReadingCost(data, size, big->at, big->next->encoding) <
-                wideReadingCost(data, size, little->at, little->next->encoding))
-            little.reset();
+        if (little && big) {
+            // Alike, the one that opens as a file does (ASCII of UTF-16
+            // reads alike a byte off in the other byte order).
+            const int bigCost = wideReadingCost(data, size, big->at, big->next->encoding);
+            const int littleCost = wideReadingCost(data, size, little->at, little->next->encoding);
+            const auto opens = [&](const Stop& s) {
+                return opensFileAt(data + s.at, size - s.at, s.next->encoding);
+            };
+            if (bigCost < littleCost || (bigCost == littleCost && opens(*big) && !opens(*little)))
+                little.reset();
+        }
         if (!little && !big) continue;
         Stop stop = little ? *little : *big;
         // NULs and bytes of a mark before it are no text of either.

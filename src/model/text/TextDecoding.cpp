@@ -94,13 +94,24 @@ void noteJoinRun(DecodedPart& part, std::string_view text, std::size_t at, Clean
     n.nulBrokenLines.push_back(after);
 }
 
+// Whether `head`, the text after zeros at a file's head, is the header line
+// of a log of columns that lost its first one to `lost` characters
+// ("imestamp\t"): no mark's bytes are its first.
+bool headerLostItsStart(std::string_view head, std::size_t lost) {
+    constexpr std::string_view kHeader = "Timestamp\t";
+    constexpr std::size_t kMostLost = 4; // so that six characters tell
+    for (std::size_t k = 1; k <= lost && k <= kMostLost; ++k)
+        if (head.starts_with(kHeader.substr(k))) return true;
+    return false;
+}
+
 // Zeros at the head of wide text stand between no two parts: a zeroed mark,
 // or a zeroed first block that took the text there. They took text, as a
 // run of NULs inside the text does (Utf16Text.h): the start of the line
 // after them, or whole lines before one that opens an entry, or all of a
 // part before another; only as many as the part's mark has bytes (with what
 // is left of it) may have been no more than its mark, unless what follows
-// is a timestamp that lost its start.
+// is a timestamp or a header line that lost its start.
 void headZerosToGap(DecodedPart& part, std::string_view text) {
     constexpr std::size_t kHead = 64;
     const std::size_t mark =
@@ -110,7 +121,9 @@ void headZerosToGap(DecodedPart& part, std::string_view text) {
     const std::size_t zeros = part.headZeros;
     part.droppedNuls += zeros;
     const std::string_view head = text.substr(0, kHead);
-    if (zeros == 0 || (zeros + part.headMarkLeft <= mark && !restOpensLogEntry(head, zeros))) return;
+    if (zeros == 0 || (zeros + part.headMarkLeft <= mark && !restOpensLogEntry(head, zeros) &&
+                       !headerLostItsStart(head, zeros)))
+        return;
     part.nulGaps.insert(part.nulGaps.begin(), NulGap{0, zeros, true});
     if (part.nulGaps.size() > kMostNulGaps) part.nulGaps.pop_back();
     ++part.nulGapCount;

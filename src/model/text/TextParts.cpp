@@ -8,6 +8,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 namespace quorvane {
 
@@ -197,6 +199,17 @@ bool opensEntryAt(const unsigned char* p, std::size_t left, TextEncoding e) {
     return lineOpensLogEntry(std::string_view(chars, n));
 }
 
+// Whether the ASCII characters at `p` in the layout of `e` are the header
+// line a log of columns starts with: only where a file starts.
+bool headerLineAt(const unsigned char* p, std::size_t left, TextEncoding e) {
+    constexpr std::string_view kHeader = "Timestamp\t";
+    const std::size_t unit = unitOf(e);
+    if (left < kHeader.size() * unit) return false;
+    for (std::size_t n = 0; n < kHeader.size(); ++n)
+        if (unitValue(p + n * unit, unit, isBig(e)) != static_cast<unsigned char>(kHeader[n])) return false;
+    return true;
+}
+
 // Whether a log's text hardly ever holds the character: controls other than
 // white space, unpaired surrogates, private use, noncharacters and values
 // beyond Unicode. Text read a byte off holds them often.
@@ -204,6 +217,17 @@ constexpr bool unlikelyChar(char32_t v) {
     return (v < 0x20 && v != '\t' && v != '\n' && v != '\r') || (v >= 0x7F && v < 0xA0) ||
            (v >= 0xE000 && v < 0xF900) || (v >= 0xFDD0 && v < 0xFDF0) || (v & 0xFFFE) == 0xFFFE ||
            v > 0x10FFFF;
+}
+
+// Whether a letter of Latin-1 stands right beside an East Asian character
+// (an ideograph, kana, Hangul), which text hardly has: UTF-16 read a byte off
+// makes one of the last byte of such a character and the NUL of the ASCII
+// after it (山田太郎 and a blank, 5C 71 75 30 59 2A 90 CE 00 20, read from
+// the 71 on end "Î"), or of a NUL and such a byte before it.
+constexpr bool latinBesideEastAsian(char32_t v, char32_t before) {
+    const auto latin = [](char32_t c) { return c >= 0xA0 && c < 0x100; };
+    const auto eastAsian = [](char32_t c) { return c >= 0x2E80 && c < 0xD800; };
+    return (latin(v) && eastAsian(before)) || (eastAsian(v) && latin(before));
 }
 
 constexpr TextEncoding kWideLayouts[] = {TextEncoding::utf16le, TextEncoding::utf16be, TextEncoding::utf32le,
@@ -287,12 +311,14 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
     const std::size_t end = std::min(size, (at + kWindow) / kWindowEnds * kWindowEnds);
     int cost = 0;
     bool afterBreak = true;
+    char32_t before = 0;
     std::size_t u = at;
     for (; u + unit <= end; u += unit) {
         const unsigned char* p = data + u;
         const char32_t v = unitValue(p, unit, big);
         if (std::optional<WideReading> stop = readingStop(data, size, at, u, e, cost, afterBreak))
             return *stop;
+        const char32_t prev = std::exchange(before, v);
         // A run of NULs (zeros over text) reads alike in every layout: it
         // tells nothing of this one.
         if (v == 0 && ((u + 2 * unit <= size && unitValue(p + unit, unit, big) == 0) ||
@@ -309,14 +335,17 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
             if (paired) u += 2;
             continue;
         }
-        if (unlikelyChar(v)) ++cost;
+        if (unlikelyChar(v) || latinBesideEastAsian(v, prev)) ++cost;
     }
     // Beyond what is scored, whether the reading runs to the end: how the
     // bytes end tells of it only then. A reading that runs on for a
     // megabyte is taken to run to the end, so that damage every so often
-    // in a large file is not looked past again and again.
+    // in a large file is not looked past again and again. A letter of
+    // Latin-1 beside an East Asian character counts on: text a byte off in
+    // the other byte order reads alike but there.
     constexpr std::size_t kLookOn = 1024 * 1024;
     const std::size_t lookEnd = size - u > kLookOn ? u + kLookOn : size;
+    std::size_t lastAt = u - unit; // the last unit read that is no ASCII (`before` its character)
     for (; u + unit <= lookEnd; u += unit) {
         if (unit == 2) {
             u += 2 * plainUtf16Run(data + u, (lookEnd - u) / 2, big);
@@ -325,6 +354,10 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
         if (plainUnit(data + u, unit, big)) continue;
         if (std::optional<WideReading> stop = readingStop(data, size, at, u, e, cost, true))
             return WideReading{cost, false};
+        const char32_t v = unitValue(data + u, unit, big);
+        if (latinBesideEastAsian(v, lastAt + unit == u ? before : 0)) ++cost;
+        before = v;
+        lastAt = u;
     }
     // Bytes left over after the last unit tell of a byte lost or gained,
     // unless they are zeros of a zero-filled end, which ends anywhere.
@@ -336,6 +369,10 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
 
 int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e) {
     return readWide(data, size, at, e).cost;
+}
+
+bool opensFileAt(const unsigned char* p, std::size_t left, TextEncoding e) {
+    return headerLineAt(p, left, e) || opensEntryAt(p, left, e);
 }
 
 namespace {
@@ -487,16 +524,26 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
                     continue;
                 const WideReading reading = readWide(data, size, at, e);
                 const int cost = reading.cost;
-                // Alike: the one whose units fill the bytes to the end (a
-                // file joined last), else this layout (a byte lost). A
-                // reading that runs into another part says nothing by that.
+                // Alike: another layout from a whole unit of this one where
+                // a file's header line stands (a file joined), else the one
+                // whose units fill the bytes to the end (a file joined last),
+                // else this layout (a byte lost: a line feed that lost its
+                // byte before an entry reads alike as a file joined without
+                // one). A reading that runs into another part says nothing
+                // by how it fills.
                 const bool whole = !reading.toEnd || (size - at) % unitOf(e) == 0;
                 const bool fillsBetter = best && whole && !bestWhole;
                 const bool fillsWorse = best && !whole && bestWhole;
+                const auto rank = [&](TextEncoding layout, std::size_t from) {
+                    if (layout == encoding) return 1;
+                    return (from - begin) % unit == 0 && headerLineAt(data + from, size - from, layout) ? 2
+                                                                                                        : 0;
+                };
+                const int r = rank(e, at), bestRank = best ? rank(best->next.encoding, best->at) : 0;
                 const bool better =
                     !best || cost < bestCost ||
                     (cost == bestCost &&
-                     (fillsBetter || (!fillsWorse && e == encoding && best->next.encoding != encoding)));
+                     ((r == 2) != (bestRank == 2) ? r == 2 : fillsBetter || (!fillsWorse && r > bestRank)));
                 if (better) {
                     best = PartEnd{at, PartStart{e, 0}};
                     bestCost = cost;
@@ -514,6 +561,13 @@ bool isWide16(TextEncoding e) {
 }
 
 } // namespace
+
+std::optional<PartStart> damagedMarkAt(const unsigned char* p, std::size_t left) {
+    if (left < 2 || p[1] != 0 || p[0] < 0xFE) return std::nullopt;
+    const TextEncoding e = p[0] == 0xFF ? TextEncoding::utf16le : TextEncoding::utf16be;
+    if (!asciiHolds(p + 2, left - 2, e, 4)) return std::nullopt;
+    return PartStart{e, 2};
+}
 
 std::optional<PartStart> markedTextAt(const unsigned char* p, std::size_t left) {
     const std::optional<PartStart> mark = markAt(p, left);
@@ -541,7 +595,11 @@ std::optional<PartStart> damagedWideStart(const unsigned char* b, std::size_t si
             const bool holds = current && off < 2 && isWide16(e) ? asciiHolds(b + off, size - off, e, 2)
                                                                  : wideAsciiAt(b + off, size - off) == e;
             if (!holds) continue;
-            if (const int cost = wideReadingCost(b, size, off, e); !best || cost < bestCost) {
+            // Alike (a zero-filled end fills any reading), the byte order
+            // a byte of a mark in front says: FF of FF FE, FE of FE FF.
+            const auto marked = [&](TextEncoding r) { return b[0] == (isBig(r) ? 0xFE : 0xFF); };
+            if (const int cost = wideReadingCost(b, size, off, e);
+                !best || cost < bestCost || (cost == bestCost && marked(e) && !marked(best->encoding))) {
                 best = off >= 2 && plainUnit(b, unitOf(e), isBig(e)) ? PartStart{e, 0, 0}
                                                                      : PartStart{e, off, off};
                 bestCost = cost;
@@ -592,8 +650,10 @@ std::optional<PartStart> utf32AfterZeros(const unsigned char* b, std::size_t siz
 
 PartStart firstPart(std::string_view bytes) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-    // FF FE 00 00 with a whole number of UTF-32 units is UTF-32 too.
-    if (bytes.size() >= 4 && bytes.size() % 4 == 0 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 && b[3] == 0)
+    // FF FE 00 00 with a whole number of UTF-32 units is UTF-32 too, but
+    // for ASCII of UTF-16LE after it: a NUL over its first character.
+    if (bytes.size() >= 4 && bytes.size() % 4 == 0 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 &&
+        b[3] == 0 && wideAsciiAt(b + 4, bytes.size() - 4) != TextEncoding::utf16le)
         return PartStart{TextEncoding::utf32le, 4};
     if (const std::optional<PartStart> mark = markAt(b, bytes.size())) return *mark;
     // A mark a byte or more on, or one that lost or gained a byte: what
@@ -618,7 +678,12 @@ PartStart firstPart(std::string_view bytes) {
         std::optional<PartStart> best;
         int bestCost = 0;
         for (std::size_t off = zeros >= 3 ? zeros - 3 : 0; off <= zeros && off < bytes.size(); ++off) {
-            const std::optional<TextEncoding> wide = wideAsciiAt(b + off, bytes.size() - off);
+            std::optional<TextEncoding> wide = wideAsciiAt(b + off, bytes.size() - off);
+            // Right after an even number of zeros, two characters of UTF-16
+            // ASCII before a name beyond it ("44\tОльга") are a reading too.
+            if (!wide && off == zeros && off % 2 == 0)
+                for (const TextEncoding e : {TextEncoding::utf16le, TextEncoding::utf16be})
+                    if (!wide && asciiHolds(b + off, bytes.size() - off, e, 2)) wide = e;
             if (!wide) continue;
             const int cost =
                 wideReadingCost(b, bytes.size(), off, *wide) + (off % unitOf(*wide) == 0 ? 0 : 4);
@@ -638,11 +703,16 @@ PartStart firstPart(std::string_view bytes) {
         // Text whose first characters after the zeros are no ASCII (a name
         // in Arabic): where its zero bytes and line feeds fall tells, from
         // the first whole unit after the zeros on.
+        // An odd number of zeros may end in the NUL of a big-endian
+        // character of ASCII: the text starts with it.
         const std::size_t from = zeros + zeros % 2;
         if (from < bytes.size())
-            if (const std::optional<Utf16Layout> order = utf16ByteOrder(bytes.substr(from)))
-                return PartStart{order->bigEndian ? TextEncoding::utf16be : TextEncoding::utf16le, from,
-                                 from};
+            if (const std::optional<Utf16Layout> order = utf16ByteOrder(bytes.substr(from))) {
+                const TextEncoding e = order->bigEndian ? TextEncoding::utf16be : TextEncoding::utf16le;
+                const std::size_t start =
+                    zeros % 2 != 0 && plainUnit(b + zeros - 1, 2, isBig(e)) ? zeros - 1 : from;
+                return PartStart{e, start, start};
+            }
     }
     // A first line of eight-bit text: whatever is joined after it is found
     // where it starts, not taken for the whole file.
@@ -748,6 +818,27 @@ std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t lef
     return damagedWideStart(p, left, std::nullopt);
 }
 
+// Whether the line at `p` is eight-bit text whose opening a few NULs stood
+// over after its first characters ("2" NUL "24-03-01 ..."): its first
+// bytes read as a character of UTF-16 with its NUL. The NULs took a
+// character of the timestamp, or the text after them opens an entry.
+static bool eightBitAfterCutOpening(const unsigned char* p, std::size_t left) {
+    constexpr std::size_t kBefore = 32, kEightBit = 32;
+    std::size_t k = 0;
+    while (k < left && k < kBefore && isText(p[k]) && p[k] != '\n' && p[k] != '\r')
+        ++k;
+    if (k == 0 || k >= left || p[k] != 0) return false;
+    std::size_t after = k;
+    while (after < left && p[after] == 0)
+        ++after;
+    if (!eightBitHolds(p + after, left - after, kEightBit)) return false;
+    const auto textAt = [&](std::size_t from, std::size_t n) {
+        return std::string_view(reinterpret_cast<const char*>(p + from), std::min(n, left - from));
+    };
+    const std::string_view rest = textAt(after, 64);
+    return nulsCutOpening(textAt(0, k), rest) || lineOpensLogEntry(rest);
+}
+
 static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin, TextEncoding encoding) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
@@ -780,7 +871,7 @@ static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin,
                         partAtLineStart(data + p + 3, left - 3, true, false);
                     wide && wide->encoding != TextEncoding::utf8)
                     next = PartStart{wide->encoding, wide->markBytes + 3, wide->strayBytes + 3};
-        } else if (eightBitLineAt(data + p, left)) {
+        } else if (eightBitLineAt(data + p, left) || eightBitAfterCutOpening(data + p, left)) {
             next = PartStart{};
         } else if (const std::optional<TextEncoding> wide = wideAsciiAt(data + p, left);
                    wide && *wide != encoding) {

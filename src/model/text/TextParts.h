@@ -53,6 +53,11 @@ std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t lef
 // no other mark is taken for one: "ÿþ" may be bytes of damaged text.
 std::optional<PartStart> markedTextAt(const unsigned char* p, std::size_t left);
 
+// A UTF-16 mark whose second byte a NUL took (FF 00, FE 00) at `p`, text
+// in its encoding after it: four ASCII characters. Inside eight-bit text
+// no character is FF or FE before a NUL.
+std::optional<PartStart> damagedMarkAt(const unsigned char* p, std::size_t left);
+
 // How badly the bytes from `at` read as UTF-16 or UTF-32 text of `e`, to
 // tell which of two readings the bytes after a change take (lower is
 // better): a character a log hardly holds counts one, a line break less one
@@ -68,6 +73,10 @@ std::optional<PartStart> markedTextAt(const unsigned char* p, std::size_t left);
 // through ASCII up to a megabyte on (a cut last unit counting where none
 // does).
 int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e);
+
+// Whether the ASCII characters at `p` in the layout of `e` open a line as a
+// log file's first one does: an entry, or the header of a log of columns.
+bool opensFileAt(const unsigned char* p, std::size_t left, TextEncoding e);
 
 // The end of a UTF-16 or UTF-32 part that starts at `begin`: the first place
 // where the bytes are another encoding (a mark of another, or the layout of

@@ -464,3 +464,225 @@ TEST(ZeroedTextTest, AMarkANulTookIsNoPartOfItsOwn) {
         EXPECT_EQ(cut.notes.nulGapCount, 1u) << cut.text.substr(0, 20);
     }
 }
+
+// Eight-bit text joined after UTF-16 whose first line a few NULs stood over
+// after its first character ("2" NUL "24-03-01 ..."): the first bytes read
+// as a UTF-16 character with its NUL, yet the run is told, and the text
+// after it joins no line of the UTF-16 part.
+TEST(ZeroedTextTest, NulsAfterTheFirstByteOfEightBitTextAfterUtf16AreTold) {
+    const std::u16string first = logLines(4), second = logLines(8).substr(logLines(4).size());
+    const std::string eightBit = utf8(second);
+    const std::vector<std::string> twin = linesOf(utf8(first + second));
+    for (const bool big : {false, true})
+        for (const bool marked : {false, true})
+            for (const std::size_t nuls : {1u, 2u, 3u}) {
+                SCOPED_TRACE(std::string(big ? "UTF-16BE" : "UTF-16LE") + (marked ? " marked, " : ", ") +
+                             std::to_string(nuls) + " NULs");
+                const std::string mark = !marked ? std::string() : big ? "\xFE\xFF" : "\xFF\xFE";
+                std::string damaged = eightBit;
+                damaged.replace(1, nuls, std::string(nuls, '\0'));
+                const Read read = clean(mark + wide(first, big) + damaged);
+                const std::vector<std::string> got = linesOf(read.text);
+                ASSERT_GE(got.size(), twin.size());
+                for (std::size_t k = 0; k < 4; ++k)
+                    EXPECT_EQ(got[k], twin[k]);
+                // The lines after the damaged one read as they are.
+                for (std::size_t k = 1; k < 4; ++k)
+                    EXPECT_EQ(got[got.size() - k], twin[twin.size() - k]);
+                EXPECT_EQ(read.notes.nulGapCount, 1u);
+                EXPECT_EQ(read.notes.windows1252Lines, 0u);
+                EXPECT_TRUE(read.notes.strayAt.empty());
+            }
+}
+
+// A part of unmarked UTF-16BE joined inside a line (the part before has no
+// final line feed) whose end is zero-filled: read a byte off in the other
+// byte order its ASCII and Latin text reads alike, an East Asian name not
+// ("山田太郎" read "尉畱夰逪Î"), and nor does the zero-filled end, told a
+// byte short. Every whole line reads as in the undamaged file, also where
+// the first such name stands far on, and the zeros are told to the byte,
+// whatever bytes the zeros put after the last unit. UTF-16BE of ASCII alone
+// is told by how a file opens: after eight-bit text, read a byte off it would
+// start with that text's last byte; after UTF-16LE, by a file's header line
+// only (a line feed that lost its byte before an entry reads alike).
+TEST(ZeroedTextTest, Utf16JoinedInsideALineReadsInPlaceBeforeAZeroFilledEnd) {
+    std::u16string ascii;
+    for (int k = 0; k < 200; ++k)
+        ascii +=
+            u"2024-03-05 01:00:00.000 -0800\tInformation\t30\tfms\tSchedule \"Nightly Backup\" running.\n";
+    std::u16string yamada; // an East Asian name, read a byte off into no character a log hardly holds
+    for (int k = 0; k < 6; ++k)
+        yamada += u"2024-03-05 02:00:0" + std::u16string(1, static_cast<char16_t>(u'0' + k)) +
+                  u".000 -0800\tInformation\t638\tfms\tClient \"\u5c71\u7530\u592a\u90ce (PC-a)\" opening a "
+                  u"connection.\n";
+    const std::string eightBit = utf8(logLines(3)).substr(0, utf8(logLines(3)).size() - 1);
+    const std::string littleEndian = wide(logLines(3), false).substr(0, wide(logLines(3), false).size() - 2);
+    const struct {
+        const char* what;
+        std::string first; // without its final line feed
+        std::u16string second;
+    } cases[] = {
+        {"UTF-8, then UTF-16BE", eightBit, yamada},
+        {"UTF-8, then UTF-16BE whose first East Asian name stands far on", eightBit, ascii + yamada},
+        {"UTF-8, then UTF-16BE of ASCII alone", eightBit, ascii},
+        {"UTF-16LE, then UTF-16BE", littleEndian, yamada},
+        {"UTF-16LE, then UTF-16BE of ASCII alone after its header", littleEndian,
+         u"Timestamp\tEvent\n" + ascii},
+    };
+    constexpr std::size_t kCut = 40; // bytes of the last line
+    for (const auto& c : cases)
+        for (const std::size_t extra : {0u, 1u, 519u}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(extra) + " zeros after its last unit");
+            const std::string undamaged = c.first + wide(c.second, true);
+            const std::vector<std::string> twin = linesOf(clean(undamaged).text);
+            const Read read =
+                clean(undamaged.substr(0, undamaged.size() - kCut) + std::string(kCut + extra, '\0'));
+            const std::vector<std::string> got = linesOf(read.text);
+            ASSERT_EQ(got.size(), twin.size());
+            for (std::size_t k = 0; k + 1 < got.size(); ++k)
+                EXPECT_EQ(got[k], twin[k]);
+            EXPECT_TRUE(twin.back().starts_with(got.back())) << got.back();
+            EXPECT_EQ(read.notes.nulTailBytes, kCut + extra);
+            EXPECT_EQ(read.notes.windows1252Lines, 0u);
+        }
+}
+
+// A NUL over the first character of UTF-16LE after its mark (FF FE 00 00,
+// the character's other byte a NUL already) in a file of a whole number of
+// four bytes is no UTF-32 mark: the text reads as UTF-16LE, the run told at
+// the first line.
+TEST(ZeroedTextTest, ANulAfterAUtf16MarkIsNoUtf32Mark) {
+    for (const std::u16string& lines : {logLines(6), u"Timestamp\tEvent\n" + logLines(6)})
+        for (const std::u16string& end : {std::u16string(), std::u16string(u"\n")}) {
+            const std::string twin = utf8(lines + end);
+            SCOPED_TRACE(twin.substr(0, 9) + (end.empty() ? "" : ", a line feed more"));
+            std::string bytes = "\xFF\xFE" + wide(lines + end, false);
+            bytes[2] = '\0';
+            const Read read = clean(bytes);
+            EXPECT_EQ(read.text, twin.substr(1));
+            ASSERT_EQ(read.notes.parts.size(), 1u);
+            EXPECT_EQ(read.notes.parts.front().encoding, TextEncoding::utf16le);
+            EXPECT_TRUE(read.notes.strayAt.empty());
+            EXPECT_EQ(read.notes.nulGapCount, 1u);
+            ASSERT_FALSE(read.notes.nulGaps.empty());
+            EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
+        }
+}
+
+// A mark that a NUL took the second byte of (FF 00, FE 00) before text that
+// ends in a zero-filled end: a zero-filled end fills a reading from any
+// byte, so the text read a byte off in the other byte order fits as well;
+// the byte order the mark's first byte says is taken. No bytes between two
+// parts, no text lost, the end told.
+TEST(ZeroedTextTest, AMarkANulTookBeforeAZeroFilledEndSaysTheByteOrder) {
+    const std::u16string lines = logLines(6);
+    const std::string twin = utf8(lines);
+    for (const bool big : {false, true})
+        for (const std::size_t zeros : {1088u, 1089u}) {
+            SCOPED_TRACE(std::string(big ? "UTF-16BE" : "UTF-16LE") + ", " + std::to_string(zeros) +
+                         " zeros");
+            const std::string mark = big ? std::string("\xFE\0", 2) : std::string("\xFF\0", 2);
+            const Read read = clean(mark + wide(lines, big) + std::string(zeros, '\0'));
+            EXPECT_EQ(read.text, twin);
+            ASSERT_EQ(read.notes.parts.size(), 1u);
+            EXPECT_EQ(read.notes.parts.front().encoding, big ? TextEncoding::utf16be : TextEncoding::utf16le);
+            EXPECT_TRUE(read.notes.strayAt.empty());
+            EXPECT_EQ(read.notes.nulGapCount, 0u);
+            EXPECT_GE(read.notes.nulTailBytes, zeros - 1);
+        }
+}
+
+// Zeros at the head of unmarked UTF-16 no longer than a mark, over the first
+// character of a header line ("imestamp" after them): they took text, told
+// at the first line; before a whole header line they may be a zeroed mark.
+TEST(ZeroedTextTest, ZerosOverTheFirstCharacterOfAHeaderLineAreTold) {
+    const std::u16string lines = u"Timestamp\tEvent\n" + logLines(6);
+    const struct {
+        bool big;
+        std::size_t zeros, lost; // bytes zeroed, characters they took
+    } cases[] = {{false, 1, 1}, {false, 2, 1}, {false, 3, 2}, {true, 2, 1}, {true, 3, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.big ? "UTF-16BE, " : "UTF-16LE, ") + std::to_string(c.zeros) + " zeros");
+        std::string damaged = wide(lines, c.big);
+        damaged.replace(0, c.zeros, std::string(c.zeros, '\0'));
+        const Read read = clean(damaged);
+        EXPECT_EQ(read.text, utf8(lines).substr(c.lost));
+        EXPECT_TRUE(read.notes.strayAt.empty());
+        EXPECT_EQ(read.notes.nulGapCount, 1u);
+        ASSERT_FALSE(read.notes.nulGaps.empty());
+        EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
+    }
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "UTF-16BE after a zeroed mark" : "UTF-16LE after a zeroed mark");
+        const Read whole = clean(std::string(2, '\0') + wide(lines, big));
+        EXPECT_EQ(whole.text, utf8(lines));
+        EXPECT_EQ(whole.notes.nulGapCount, 0u);
+    }
+}
+
+// UTF-16 with a mark joined inside a line of eight-bit text (no final line
+// feed before it), a NUL over the mark's second byte (FF 00, FE 00): read as
+// after the whole mark, not a byte off in the other byte order after a
+// stray byte (every name beyond Latin-1 garbled, a U+FFFD at the end).
+TEST(ZeroedTextTest, AMarkANulTookInsideALineReadsAsAWholeOne) {
+    const std::string eightBit = utf8(logLines(3)).substr(0, utf8(logLines(3)).size() - 1);
+    const std::u16string lines = logLines(6);
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "UTF-16BE" : "UTF-16LE");
+        const std::string mark = big ? "\xFE\xFF" : "\xFF\xFE";
+        const Read whole = clean(eightBit + mark + wide(lines, big));
+        ASSERT_EQ(whole.text, eightBit + utf8(lines));
+        const Read read = clean(eightBit + mark.substr(0, 1) + std::string(1, '\0') + wide(lines, big));
+        EXPECT_EQ(read.text, whole.text);
+        EXPECT_TRUE(read.notes.strayAt.empty());
+        EXPECT_TRUE(read.notes.replacedAt.empty());
+        EXPECT_EQ(read.notes.windows1252Lines, 0u);
+    }
+}
+
+// Zeros over the head of UTF-16BE up to a character of ASCII just before an
+// East Asian name ("9" and a tab before "山田太郎"): the zeros end in the NUL
+// of that character, an odd number. The text reads from it on, the zeros
+// are told at the first line, no bytes between two parts.
+TEST(ZeroedTextTest, ZerosThatEndInTheNulOfABigEndianCharacterLeaveIt) {
+    std::u16string lines;
+    for (int k = 0; k < 60; ++k)
+        lines += u"2024-03-05 02:00:00.000 -0800\t1\t2\t39\t\u5c71\u7530\u592a\u90ce (PC-a)\n";
+    for (const bool marked : {false, true})
+        for (const std::size_t line : {0u, 3u, 40u}) {
+            SCOPED_TRACE(std::string(marked ? "marked, " : "") + "up to line " + std::to_string(line));
+            const std::size_t nine = lines.find(u"9\t\u5c71", lines.size() / 60 * line);
+            const std::string mark = marked ? "\xFE\xFF" : "";
+            std::string bytes = mark + wide(lines, true);
+            const std::size_t zeros = mark.size() + 2 * nine + 1;
+            bytes.replace(0, zeros, std::string(zeros, '\0'));
+            const Read read = clean(bytes);
+            EXPECT_EQ(read.text, utf8(lines.substr(nine)));
+            EXPECT_TRUE(read.notes.strayAt.empty());
+            EXPECT_EQ(read.notes.nulGapCount, 1u);
+            ASSERT_FALSE(read.notes.nulGaps.empty());
+            EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
+        }
+}
+
+// A zeroed first block (an even number of zeros) up to two characters of
+// ASCII before a name beyond it ("44", a tab, "Ольга"): too few characters
+// of ASCII to tell the layout by, yet the text reads from there in its own,
+// not a byte off in the other (every name garbled).
+TEST(ZeroedTextTest, AZeroedBlockUpToTwoCharactersBeforeANameLeavesTheTextInPlace) {
+    const char16_t* names[] = {u"\u041e\u043b\u044c\u0433\u0430", u"\u0645\u062d\u0645\u062f"};
+    for (const char16_t* name : names)
+        for (const bool big : {false, true}) {
+            std::u16string lines;
+            for (int k = 0; k < 80; ++k)
+                lines += u"2024-03-05 02:00:00.000 -0800\t1\t44\t" + std::u16string(name) + u" (PC-a)\n";
+            SCOPED_TRACE(utf8(name) + (big ? ", UTF-16BE" : ", UTF-16LE"));
+            const std::size_t at = lines.find(u"44\t", lines.size() / 2);
+            std::string bytes = wide(lines, big);
+            bytes.replace(0, 2 * at, std::string(2 * at, '\0'));
+            const Read read = clean(bytes);
+            EXPECT_EQ(read.text, utf8(lines.substr(at)));
+            EXPECT_TRUE(read.notes.strayAt.empty());
+            EXPECT_EQ(read.notes.nulGapCount, 1u);
+        }
+}
