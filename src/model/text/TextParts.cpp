@@ -836,7 +836,7 @@ static bool eightBitAfterCutOpening(const unsigned char* p, std::size_t left) {
         return std::string_view(reinterpret_cast<const char*>(p + from), std::min(n, left - from));
     };
     const std::string_view rest = textAt(after, 64);
-    return nulsCutOpening(textAt(0, k), rest) || lineOpensLogEntry(rest);
+    return openingCutShort(textAt(0, k)) || lineOpensLogEntry(rest);
 }
 
 static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin, TextEncoding encoding) {
