@@ -38,9 +38,22 @@ std::optional<TextEncoding> wideAsciiAt(const unsigned char* p, std::size_t left
     return std::nullopt;
 }
 
+// Whether four characters of UTF-32LE, none a NUL, stand at `p` (fewer
+// where the bytes end, but two at least): where the first characters are no
+// ASCII (a name), UTF-16 reads as values beyond Unicode in this layout.
+bool utf32leCharactersAt(const unsigned char* p, std::size_t left) {
+    std::size_t k = 0;
+    for (; k < 4 && 4 * k + 4 <= left; ++k) {
+        const unsigned char* u = p + 4 * k;
+        if (u[3] != 0 || u[2] > 0x10 || (u[0] | u[1] | u[2]) == 0 || (u[2] == 0 && (u[1] & 0xF8) == 0xD8))
+            return false;
+    }
+    return k >= 2;
+}
+
 // A byte-order mark at `p`. FF FE 00 00 is UTF-32 where a UTF-32 character
-// follows, or NULs (a zeroed block over the text's start) and then ASCII of
-// UTF-32 in its place; else a UTF-16 mark and a NUL.
+// follows, or NULs (a zeroed block over the text's start) and then
+// characters of UTF-32 in its place; else a UTF-16 mark and a NUL.
 std::optional<PartStart> markAt(const unsigned char* p, std::size_t left) {
     if (left >= 4 && p[0] == 0 && p[1] == 0 && p[2] == 0xFE && p[3] == 0xFF)
         return PartStart{TextEncoding::utf32be, 4};
@@ -51,7 +64,8 @@ std::optional<PartStart> markAt(const unsigned char* p, std::size_t left) {
             std::size_t zeros = 4;
             while (zeros < left && p[zeros] == 0)
                 ++zeros;
-            if (zeros % 4 == 0 && wideAsciiAt(p + zeros, left - zeros) == TextEncoding::utf32le)
+            if (zeros % 4 == 0 && (wideAsciiAt(p + zeros, left - zeros) == TextEncoding::utf32le ||
+                                   utf32leCharactersAt(p + zeros, left - zeros)))
                 return PartStart{TextEncoding::utf32le, 4};
         }
         return PartStart{TextEncoding::utf16le, 2};

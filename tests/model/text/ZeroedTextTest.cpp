@@ -282,15 +282,17 @@ TEST(ZeroedTextTest, NulsOverTheLastLineFeedOfBigEndianTextEndItsLine) {
 
 // UTF-8 text joined with UTF-32LE whose first characters a zeroed block
 // took, right after its mark: the text after the zeros reads as UTF-32LE in
-// its place (never a byte off as big-endian, which reads its ASCII alike),
-// and the run is told.
+// its place (never a byte off as big-endian, which reads its ASCII alike,
+// nor as UTF-16 where the first character after them is no ASCII), and the
+// run is told once.
 TEST(ZeroedTextTest, ZerosAfterAUtf32MarkLeaveItsTextInPlace) {
     const std::u16string first = logLines(2), second = logLines(3);
     std::string utf32;
     for (const char32_t c : QString::fromStdU16String(second).toUcs4())
         for (int k = 0; k < 4; ++k)
             utf32 += static_cast<char>((c >> (8 * k)) & 0xFF);
-    for (const std::size_t chars : {1u, 4u, 16u}) {
+    for (const std::size_t chars : {std::size_t{1}, std::size_t{4}, std::size_t{16}, second.find(u'\u00fc'),
+                                    second.find(u'\u5c71'), second.find(u'\u7530')}) {
         SCOPED_TRACE(std::to_string(chars) + " characters zeroed");
         std::string bytes = utf8(first) + std::string("\xFF\xFE\0\0", 4) + utf32;
         bytes.replace(utf8(first).size() + 4, 4 * chars, std::string(4 * chars, '\0'));
