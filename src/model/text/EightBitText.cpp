@@ -430,7 +430,17 @@ std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std:
         stop.at = cut;
         return stop;
     }
-    return std::nullopt;
+    // A longer run: a zeroed block over the end of this text and the mark
+    // and first characters of wide text joined after it.
+    const std::size_t run = start + scan.firstNul;
+    std::optional<PartStart> after = wideAfterNuls(data + run, size - run);
+    if (!after) return std::nullopt;
+    std::size_t cut = run;
+    while (cut > start + 1 && data[cut - 1] >= 0xFE)
+        --cut;
+    after->markBytes += run - cut;
+    after->strayBytes += run - cut;
+    return Stop{cut, after};
 }
 
 // The line that holds the byte at `i`: from the line start at or after

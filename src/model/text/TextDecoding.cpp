@@ -74,15 +74,25 @@ void noteWideEnd(DecodedPart& part, std::string_view wide, std::size_t unit, boo
     part.lineEnded = last == '\n' || last == '\r';
 }
 
+// The bytes of a byte-order mark of the encoding.
+std::size_t markSize(TextEncoding e) {
+    return e == TextEncoding::utf16le || e == TextEncoding::utf16be   ? 2
+           : e == TextEncoding::utf32le || e == TextEncoding::utf32be ? 4
+                                                                      : 3;
+}
+
 // A run of NULs between the part before and this one, at `at` of `text`:
 // where it cut a line, the line feed put in ends it and the text after is
 // a line of its own; where it stands at a line start, before text that
-// opens no entry (it took that text's start), the text after is the line
-// after a run. NULs among the stray bytes are told as those too.
+// opens no entry (it took that text's start) or more of them than this
+// part's mark has bytes (they took whole lines), the text after is the
+// line after a run. NULs among the stray bytes are told as those too.
 void noteJoinRun(DecodedPart& part, std::string_view text, std::size_t at, CleaningNotes& n) {
     constexpr std::size_t kHead = 64;
     if (part.joinNuls == 0) return;
-    if (!part.joinCut && lineOpensLogEntry(text.substr(at, std::min(kHead, part.size())))) return;
+    if (!part.joinCut && part.joinNuls <= markSize(part.encoding) &&
+        lineOpensLogEntry(text.substr(at, std::min(kHead, part.size()))))
+        return;
     if (part.joinCut) {
         n.nulLineFeeds.push_back(at);
         n.nulCutLineEnds.push_back(at);
