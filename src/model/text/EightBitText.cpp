@@ -431,12 +431,13 @@ std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std:
         return stop;
     }
     // A longer run: a zeroed block over the end of this text and the mark
-    // and first characters of wide text joined after it.
+    // and first characters of wide text joined after it (a byte of the mark
+    // may be left before it, at the line start too).
     const std::size_t run = start + scan.firstNul;
     std::optional<PartStart> after = wideAfterNuls(data + run, size - run);
     if (!after) return std::nullopt;
     std::size_t cut = run;
-    while (cut > start + 1 && data[cut - 1] >= 0xFE)
+    while (cut > start && data[cut - 1] >= 0xFE)
         --cut;
     after->markBytes += run - cut;
     after->strayBytes += run - cut;
