@@ -890,6 +890,20 @@ std::optional<PartStart> wideAfterNuls(const unsigned char* p, std::size_t left)
     return wide;
 }
 
+namespace {
+
+// A UTF-16 mark one byte of which a NUL stood over (FF 00 or 00 FE
+// little-endian, FE 00 or 00 FF big-endian: where the byte left stands
+// tells which) before ASCII of its layout: both bytes stray.
+std::optional<PartStart> markLostAByteAt(const unsigned char* p, std::size_t left) {
+    if (left < 4 || (p[0] == 0) == (p[1] == 0) || std::max(p[0], p[1]) < 0xFE) return std::nullopt;
+    const TextEncoding e = p[0] == 0xFF || p[1] == 0xFE ? TextEncoding::utf16le : TextEncoding::utf16be;
+    if (!asciiHolds(p + 2, left - 2, e, 4)) return std::nullopt;
+    return PartStart{e, 2, 2};
+}
+
+} // namespace
+
 static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin, TextEncoding encoding) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
@@ -924,6 +938,8 @@ static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin,
                     next = PartStart{wide->encoding, wide->markBytes + 3, wide->strayBytes + 3};
         } else if (eightBitLineAt(data + p, left)) {
             next = PartStart{};
+        } else if (const std::optional<PartStart> damaged = markLostAByteAt(data + p, left)) {
+            next = damaged;
         } else if (const std::optional<TextEncoding> wide = wideAsciiAt(data + p, left);
                    wide && *wide != encoding) {
             next = PartStart{*wide, 0};

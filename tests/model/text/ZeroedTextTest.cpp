@@ -540,12 +540,28 @@ TEST(ZeroedTextTest, ZerosOverAJoinBeforeUtf16LeaveItsTextInPlace) {
             }
 }
 
-// What is left of a UTF-16BE mark at its join after UTF-16LE text, a NUL
-// over its first byte (00 FF), before a header line: no text was lost
-// there, and no run of NUL bytes is told.
+// What is left of a UTF-16 mark at its join after UTF-16 of the other byte
+// order, or of its own, a NUL over one of its bytes, before a header line:
+// the text after it reads in its byte order, no text was lost there, and
+// no run of NUL bytes is told.
 TEST(ZeroedTextTest, AMarkANulTookAtAJoinIsNoRun) {
     const std::u16string first = logLines(4), second = u"Timestamp\tSessionID\n" + logLines(4);
-    const Read read = clean(wide(first, false) + std::string("\0\xFF", 2) + wide(second, true));
-    EXPECT_EQ(read.text, utf8(first + second));
-    EXPECT_EQ(read.notes.nulGapCount, 0u);
+    const struct {
+        const char* what;
+        bool firstBig;
+        std::string mark;
+        bool secondBig;
+    } cases[] = {
+        {"UTF-16LE, then 00 FF and UTF-16BE", false, std::string("\0\xFF", 2), true},
+        {"UTF-16LE, then FE 00 and UTF-16BE", false, std::string("\xFE\0", 2), true},
+        {"UTF-16BE, then FF 00 and UTF-16LE", true, std::string("\xFF\0", 2), false},
+        {"UTF-16BE, then 00 FE and UTF-16LE", true, std::string("\0\xFE", 2), false},
+        {"UTF-16LE, then 00 FE and UTF-16LE", false, std::string("\0\xFE", 2), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Read read = clean(wide(first, c.firstBig) + c.mark + wide(second, c.secondBig));
+        EXPECT_EQ(read.text, utf8(first + second));
+        EXPECT_EQ(read.notes.nulGapCount, 0u);
+    }
 }
