@@ -822,13 +822,20 @@ std::optional<PartStart> startAtLineStart(const unsigned char* p, std::size_t le
 
 // Whether the first line feed after `nuls` zeros at `p` (within a few
 // lines) ends a line of wide text, ASCII of its layout after it: looked at
-// first, as eight-bit text after NULs ends its line there.
+// first, as eight-bit text after NULs ends its line there. Up to there no
+// stretch of ASCII without a NUL reads as eight-bit text (what is left of
+// a line of it before more NULs and wide text).
 bool wideLineEndsAfter(const unsigned char* p, std::size_t left, std::size_t nuls) {
     constexpr std::size_t kLook = 4096;
+    constexpr std::size_t kEightBit = 32; // bytes of ASCII text that show eight-bit text
     const auto* lf =
         static_cast<const unsigned char*>(std::memchr(p + nuls, '\n', std::min(left - nuls, kLook)));
     if (!lf) return false;
     const auto k = static_cast<std::size_t>(lf - p);
+    for (std::size_t i = nuls, stretch = 0; i < k; ++i) {
+        stretch = isText(p[i]) ? stretch + 1 : 0;
+        if (stretch >= kEightBit) return false;
+    }
     for (const TextEncoding e : kWideLayouts) {
         const std::size_t unit = unitOf(e);
         const std::size_t lfByte = isBig(e) ? unit - 1 : 0;

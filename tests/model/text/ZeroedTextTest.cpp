@@ -484,6 +484,7 @@ TEST(ZeroedTextTest, ZerosOverAJoinBeforeUtf16LeaveItsTextInPlace) {
                 const struct {
                     std::string what;
                     std::size_t from, to;
+                    bool holeFirst = false; // NULs over the last eight-bit line's first bytes too
                 } runs[] = {
                     {"a 512 block", 512, 1024},
                     {"a 4096 block", 0, 4096},
@@ -494,6 +495,8 @@ TEST(ZeroedTextTest, ZerosOverAJoinBeforeUtf16LeaveItsTextInPlace) {
                     {"from the join into a Chinese name", join, text + 2 * chinese + 3},
                     {"from the join to an Arabic name", join, text + 2 * arabic},
                     {"after the mark's first byte into an Arabic name", join + 1, text + 2 * arabic + 1},
+                    {"inside the last line, NULs at its start too, to an Arabic name", join - 20,
+                     text + 2 * arabic, true},
                 };
                 for (const auto& run : runs) {
                     if (run.from > join && !marked) continue;
@@ -502,6 +505,8 @@ TEST(ZeroedTextTest, ZerosOverAJoinBeforeUtf16LeaveItsTextInPlace) {
                                  run.what);
                     std::string damaged = bytes;
                     damaged.replace(run.from, run.to - run.from, std::string(run.to - run.from, '\0'));
+                    const std::size_t lastLine = eightBit.rfind('\n', join - 2) + 1;
+                    if (run.holeFirst) damaged.replace(lastLine, 3, std::string(3, '\0'));
                     const Read read = clean(damaged);
                     const std::vector<std::string> got = linesOf(read.text);
                     // Eight-bit lines before the zeros, and every wide line wholly after them.
@@ -522,7 +527,8 @@ TEST(ZeroedTextTest, ZerosOverAJoinBeforeUtf16LeaveItsTextInPlace) {
                     EXPECT_EQ(got.size(), before + after + (cutsEightBit ? 1 : 0) + (cutsWide ? 1 : 0));
                     // The text before them, its lines with "Müller" read as Windows-1252 where they are.
                     ASSERT_LT(static_cast<unsigned char>(eightBit[from - (from > 0 ? 1 : 0)]), 0x80);
-                    const std::string head = eightBit.substr(0, from);
+                    std::string head = damaged.substr(0, from);
+                    std::erase(head, '\0');
                     const std::string headText =
                         latin ? QString::fromLatin1(head.data(), static_cast<qsizetype>(head.size()))
                                     .toStdString()
@@ -532,9 +538,10 @@ TEST(ZeroedTextTest, ZerosOverAJoinBeforeUtf16LeaveItsTextInPlace) {
                         got.begin() + static_cast<std::ptrdiff_t>(before) + (cutsEightBit ? 1 : 0),
                         [](const std::string& l) { return l.find("M\xC3\xBCller") != std::string::npos; }));
                     EXPECT_EQ(read.notes.windows1252Lines, latin ? named : 0u);
-                    EXPECT_EQ(read.notes.nulGapCount, 1u);
-                    ASSERT_EQ(read.notes.nulGaps.size(), 1u);
-                    EXPECT_EQ(read.text.substr(0, read.notes.nulGaps.front().at),
+                    const std::size_t runs = run.holeFirst ? 2 : 1;
+                    EXPECT_EQ(read.notes.nulGapCount, runs);
+                    ASSERT_EQ(read.notes.nulGaps.size(), runs);
+                    EXPECT_EQ(read.text.substr(0, read.notes.nulGaps.back().at),
                               headText + (cutsEightBit ? "\n" : ""));
                 }
             }
