@@ -387,6 +387,36 @@ struct Stop {
     std::optional<PartStart> next;
 };
 
+// Wide text after a longer run of NULs in the line at `start`, from `from`
+// on (the first run, or others after NULs the line starts with or damage
+// before the join): a zeroed block over the end of this text and the mark
+// and first characters of wide text joined after it (a byte of the mark may
+// be left before it, at the line start too).
+std::optional<Stop> wideAfterRunInLine(const unsigned char* data, std::size_t size, std::size_t start,
+                                       std::size_t from) {
+    std::size_t end = from;
+    while (end < size && data[end] != '\n' && data[end] != '\r')
+        ++end;
+    for (std::size_t run = from; run < end;) {
+        const auto* nul = static_cast<const unsigned char*>(std::memchr(data + run, 0, end - run));
+        if (!nul) break;
+        run = static_cast<std::size_t>(nul - data);
+        // NULs the line starts with are looked at where it starts (partAtLineStart).
+        if (run > start)
+            if (std::optional<PartStart> after = wideAfterNuls(data + run, size - run)) {
+                std::size_t cut = run;
+                while (cut > start && data[cut - 1] >= 0xFE)
+                    --cut;
+                after->markBytes += run - cut;
+                after->strayBytes += run - cut;
+                return Stop{cut, after};
+            }
+        while (run < end && data[run] == 0)
+            ++run;
+    }
+    return std::nullopt;
+}
+
 // Where wide text starts inside the line at `start`: a byte-order mark at its
 // first byte FE or FF that such text follows; or at its first NUL the ASCII
 // of UTF-16 or UTF-32, in a little-endian layout from the byte before or a
@@ -401,7 +431,8 @@ std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std:
         // One that lost its second byte to a NUL is one all the same.
         if (const std::optional<PartStart> mark = damagedMarkAt(data + at, size - at)) return Stop{at, mark};
     }
-    if (scan.firstNul == SIZE_MAX || scan.firstNul == 0) return std::nullopt;
+    if (scan.firstNul == SIZE_MAX) return std::nullopt;
+    if (scan.firstNul == 0) return wideAfterRunInLine(data, size, start, start);
     // A character or two of it may be damaged: it is looked for a few bytes on too.
     constexpr std::size_t kDamaged = 4;
     for (std::size_t at = start + scan.firstNul; at < start + scan.firstNul + kDamaged && at < size; ++at) {
@@ -439,7 +470,7 @@ std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std:
         stop.at = cut;
         return stop;
     }
-    return std::nullopt;
+    return wideAfterRunInLine(data, size, start, start + scan.firstNul);
 }
 
 // The line that holds the byte at `i`: from the line start at or after

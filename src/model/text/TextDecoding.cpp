@@ -47,6 +47,7 @@ struct DecodedPart {
     // and among the stray bytes before it, and whether it cut a line (a
     // line feed put in before this part's text).
     std::size_t joinNuls = 0;
+    std::size_t joinMarkLeft = 0; // bytes of a mark among the stray bytes (FF of FF 00)
     bool joinCut = false;
 
     std::size_t lead() const { return joinCut ? 1 : 0; }
@@ -74,15 +75,28 @@ void noteWideEnd(DecodedPart& part, std::string_view wide, std::size_t unit, boo
     part.lineEnded = last == '\n' || last == '\r';
 }
 
+// The bytes of a byte-order mark of the encoding.
+std::size_t markSize(TextEncoding e) {
+    return e == TextEncoding::utf16le || e == TextEncoding::utf16be   ? 2
+           : e == TextEncoding::utf32le || e == TextEncoding::utf32be ? 4
+                                                                      : 3;
+}
+
 // A run of NULs between the part before and this one, at `at` of `text`:
 // where it cut a line, the line feed put in ends it and the text after is
-// a line of its own; where it stands at a line start, before text that
-// opens no entry (it took that text's start), the text after is the line
-// after a run. NULs among the stray bytes are told as those too.
+// a line of its own; where it stands at a line start, the text after is
+// the line after a run, unless the NULs (with what is left of a mark among
+// them) are no more than this part's mark has bytes and the text after
+// opens an entry or is no rest of what opens one (as at the file's head,
+// headZerosToGap): more took whole lines. NULs among the stray bytes are
+// told as those too.
 void noteJoinRun(DecodedPart& part, std::string_view text, std::size_t at, CleaningNotes& n) {
     constexpr std::size_t kHead = 64;
     if (part.joinNuls == 0) return;
-    if (!part.joinCut && lineOpensLogEntry(text.substr(at, std::min(kHead, part.size())))) return;
+    const std::string_view head = text.substr(at, std::min(kHead, part.size()));
+    if (!part.joinCut && part.joinNuls + part.joinMarkLeft <= markSize(part.encoding) &&
+        (lineOpensLogEntry(head) || !restOpensLogEntry(head, part.joinNuls)))
+        return;
     if (part.joinCut) {
         n.nulLineFeeds.push_back(at);
         n.nulCutLineEnds.push_back(at);
@@ -362,6 +376,8 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             const std::string_view stray = bytes.substr(pos, start.strayBytes);
             part.joinNuls =
                 parts.back().endNuls + static_cast<std::size_t>(std::count(stray.begin(), stray.end(), '\0'));
+            part.joinMarkLeft = static_cast<std::size_t>(std::count_if(
+                stray.begin(), stray.end(), [](char b) { return static_cast<unsigned char>(b) >= 0xFE; }));
             part.joinCut = part.joinNuls > 0 && !parts.back().lineEnded;
         }
         if (next && end < bytes.size() && end == begin) {

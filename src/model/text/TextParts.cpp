@@ -592,6 +592,9 @@ std::optional<PartStart> markedTextAt(const unsigned char* p, std::size_t left) 
 
 namespace {
 
+std::optional<PartStart> startAtLineStart(const unsigned char* p, std::size_t left, bool byLayout,
+                                          bool partBegin);
+
 // Wide text whose first characters are damaged (a byte lost, doubled or put
 // in): the reading from up to a few bytes on that the bytes after bear out
 // better than `current`, from the start where its first character reads so
@@ -662,6 +665,71 @@ std::optional<PartStart> utf32AfterZeros(const unsigned char* b, std::size_t siz
     return best;
 }
 
+// Whether a letter of a script beyond Latin stands right beside an ASCII
+// letter or digit or a Latin-1 letter, which a log seldom holds: text read
+// a byte off makes one byte of a name's first or last letter a character
+// of its own there ("Î" of "郎").
+constexpr bool byteOffEdge(char32_t before, char32_t v) {
+    const auto byteLetter = [](char32_t c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+               (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7);
+    };
+    const auto beyondLatin = [](char32_t c) { return c >= 0x370 && (c < 0xD800 || c >= 0xF900); };
+    return (byteLetter(before) && beyondLatin(v)) || (beyondLatin(before) && byteLetter(v));
+}
+
+// How badly the bytes from `at` read as UTF-16 of `e` after zeros over a
+// join, to tell it from the other byte order a byte off, which reads its
+// ASCII alike: wideReadingCost, scored from `base` for both (up to the same
+// place), and every letter beside which a byte of a letter beyond Latin
+// stands (byteOffEdge) in the first 16 KB.
+int joinReadingCost(const unsigned char* b, std::size_t size, std::size_t base, std::size_t at,
+                    TextEncoding e) {
+    constexpr std::size_t kLook = 16 * 1024;
+    int cost = wideReadingCost(b + base, size - base, at - base, e);
+    const bool big = isBig(e);
+    char32_t before = 0;
+    for (std::size_t u = at; u + 2 <= size && u < at + kLook; u += 2) {
+        const char32_t v = unitValue(b + u, 2, big);
+        if (byteOffEdge(before, v)) ++cost;
+        before = v;
+    }
+    return cost;
+}
+
+// UTF-16 after `zeros` zero bytes over a join, whose first characters are
+// no ASCII (a name): the line feed that ends its first line, a line of ASCII
+// of the same layout after it, tells its byte order and where its units
+// start, at the zeros' end or a byte before it (zeros over a join end
+// anywhere). Its text up to there has NUL bytes among its letters:
+// eight-bit text after the zeros has none. ASCII reads alike in the other
+// byte order a byte off: the bytes after tell (joinReadingCost), else the
+// earlier start.
+std::optional<PartStart> utf16AfterZeros(const unsigned char* b, std::size_t size, std::size_t zeros) {
+    constexpr std::size_t kLook = 4096;
+    const std::size_t from = zeros - 1;
+    const auto* lf =
+        static_cast<const unsigned char*>(std::memchr(b + zeros, '\n', std::min(size - zeros, kLook)));
+    if (!lf) return std::nullopt;
+    const auto k = static_cast<std::size_t>(lf - b);
+    if (static_cast<std::size_t>(std::count(b + zeros, lf, 0)) * 16 < k - zeros) return std::nullopt;
+    std::optional<PartStart> best;
+    int bestCost = 0;
+    for (const TextEncoding e : {TextEncoding::utf16be, TextEncoding::utf16le}) {
+        const bool big = e == TextEncoding::utf16be;
+        const std::size_t at = big ? k - 1 : k; // the line feed's unit
+        if (at + 2 > size || unitValue(b + at, 2, big) != '\n' || wideAsciiAt(b + at + 2, size - at - 2) != e)
+            continue;
+        const std::size_t start = from + (at - from) % 2;
+        const int cost = joinReadingCost(b, size, from, start, e);
+        if (!best || cost < bestCost) {
+            best = PartStart{e, start, start};
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
 PartStart firstPart(std::string_view bytes) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     // FF FE 00 00 with a whole number of UTF-32 units is UTF-32 too, but
@@ -711,7 +779,7 @@ PartStart firstPart(std::string_view bytes) {
         // (a run at the first line) and finds where wide text joined after starts.
         if (eightBitRestOfLine(b + zeros, bytes.size() - zeros)) return PartStart{};
         if (const std::optional<PartStart> utf32 = utf32AfterZeros(b, bytes.size(), zeros)) return *utf32;
-        if (const std::optional<PartStart> wide = partAtLineStart(b, bytes.size(), true, false);
+        if (const std::optional<PartStart> wide = startAtLineStart(b, bytes.size(), true, false);
             wide && wide->encoding != TextEncoding::utf8)
             return *wide;
         // Text whose first characters after the zeros are no ASCII (a name
@@ -759,8 +827,12 @@ std::optional<PartStart> wideStartAt(const unsigned char* p, std::size_t left, b
     return std::nullopt;
 }
 
-std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t left, bool byLayout,
-                                         bool partBegin) {
+namespace {
+
+// What partAtLineStart finds but wide text after zeros whose first
+// characters are no ASCII.
+std::optional<PartStart> startAtLineStart(const unsigned char* p, std::size_t left, bool byLayout,
+                                          bool partBegin) {
     constexpr std::size_t kMostNuls = 64; // before a UTF-8 mark
     // All of them: a zeroed disk block before wide text is thousands.
     std::size_t nuls = 0;
@@ -832,6 +904,97 @@ std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t lef
     return damagedWideStart(p, left, std::nullopt);
 }
 
+// Whether the first line feed after `nuls` zeros at `p` (within a few
+// lines) ends a line of wide text, ASCII of its layout after it: looked at
+// first, as eight-bit text after NULs ends its line there. Up to there no
+// stretch of ASCII without a NUL reads as eight-bit text (what is left of
+// a line of it before more NULs and wide text).
+bool wideLineEndsAfter(const unsigned char* p, std::size_t left, std::size_t nuls) {
+    constexpr std::size_t kLook = 4096;
+    constexpr std::size_t kEightBit = 32; // bytes of ASCII text that show eight-bit text
+    const auto* lf =
+        static_cast<const unsigned char*>(std::memchr(p + nuls, '\n', std::min(left - nuls, kLook)));
+    if (!lf) return false;
+    const auto k = static_cast<std::size_t>(lf - p);
+    for (std::size_t i = nuls, stretch = 0; i < k; ++i) {
+        stretch = isText(p[i]) ? stretch + 1 : 0;
+        if (stretch >= kEightBit) return false;
+    }
+    for (const TextEncoding e : kWideLayouts) {
+        const std::size_t unit = unitOf(e);
+        const std::size_t lfByte = isBig(e) ? unit - 1 : 0;
+        if (k < lfByte || k - lfByte + unit > left) continue;
+        const std::size_t at = k - lfByte;
+        if (unitValue(p + at, unit, isBig(e)) == '\n' && wideAsciiAt(p + at + unit, left - at - unit) == e)
+            return true;
+    }
+    return false;
+}
+
+// UTF-16 found after `nuls` zeros over a join without a mark, its text from
+// their end or their last byte on: or the other byte order from the other
+// of the two, which reads its ASCII alike, where its letters beyond ASCII
+// read clearly better so (joinReadingCost).
+PartStart orderAfterZeros(const unsigned char* p, std::size_t left, std::size_t nuls, PartStart found) {
+    if (nuls < 2 || !isWide16(found.encoding) || found.markBytes != found.strayBytes ||
+        found.strayBytes + 1 < nuls || found.strayBytes > nuls)
+        return found;
+    const std::size_t at = found.strayBytes == nuls ? nuls - 1 : nuls;
+    const TextEncoding other = isBig(found.encoding) ? TextEncoding::utf16le : TextEncoding::utf16be;
+    if (!asciiHolds(p + at, left - at, other, 3)) return found;
+    const std::size_t base = nuls - 1;
+    if (joinReadingCost(p, left, base, at, other) <
+        joinReadingCost(p, left, base, found.strayBytes, found.encoding))
+        return PartStart{other, at, at};
+    return found;
+}
+
+} // namespace
+
+std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t left, bool byLayout,
+                                         bool partBegin) {
+    std::size_t nuls = 0;
+    while (nuls < left && p[nuls] == 0)
+        ++nuls;
+    if (std::optional<PartStart> start = startAtLineStart(p, left, byLayout, partBegin))
+        return byLayout && !partBegin ? orderAfterZeros(p, left, nuls, *start) : start;
+    if (!byLayout || partBegin) return std::nullopt;
+    // Zeros over a join (the mark and first characters of a file joined
+    // after another) before wide text whose first characters are no ASCII.
+    if (nuls < 2 || !wideLineEndsAfter(p, left, nuls)) return std::nullopt;
+    if (std::optional<PartStart> utf32 = utf32AfterZeros(p, left, nuls)) return utf32;
+    return utf16AfterZeros(p, left, nuls);
+}
+
+std::optional<PartStart> wideAfterNuls(const unsigned char* p, std::size_t left) {
+    std::size_t nuls = 0;
+    while (nuls < left && p[nuls] == 0)
+        ++nuls;
+    // One NUL is no join's mark nor its first character.
+    if (nuls < 2) return std::nullopt;
+    const std::optional<PartStart> wide = partAtLineStart(p, left, true, false);
+    if (!wide || wide->encoding == TextEncoding::utf8) return std::nullopt;
+    // Its text starts where the NULs end, or after a mark there: text of this
+    // line after them is no wide text a byte off.
+    for (std::size_t k = nuls; k < wide->strayBytes; ++k)
+        if (p[k] < 0xFE) return std::nullopt;
+    return wide;
+}
+
+namespace {
+
+// A UTF-16 mark one byte of which a NUL stood over (FF 00 or 00 FE
+// little-endian, FE 00 or 00 FF big-endian: where the byte left stands
+// tells which) before ASCII of its layout: both bytes stray.
+std::optional<PartStart> markLostAByteAt(const unsigned char* p, std::size_t left) {
+    if (left < 4 || (p[0] == 0) == (p[1] == 0) || std::max(p[0], p[1]) < 0xFE) return std::nullopt;
+    const TextEncoding e = p[0] == 0xFF || p[1] == 0xFE ? TextEncoding::utf16le : TextEncoding::utf16be;
+    if (!asciiHolds(p + 2, left - 2, e, 4)) return std::nullopt;
+    return PartStart{e, 2, 2};
+}
+
+} // namespace
+
 // Whether the line at `p` is eight-bit text whose opening a few NULs stood
 // over after its first characters ("2" NUL "24-03-01 ..."): its first
 // bytes read as a character of UTF-16 with its NUL. The NULs took a
@@ -887,6 +1050,8 @@ static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin,
                     next = PartStart{wide->encoding, wide->markBytes + 3, wide->strayBytes + 3};
         } else if (eightBitLineAt(data + p, left) || eightBitAfterCutOpening(data + p, left)) {
             next = PartStart{};
+        } else if (const std::optional<PartStart> damaged = markLostAByteAt(data + p, left)) {
+            next = damaged;
         } else if (const std::optional<TextEncoding> wide = wideAsciiAt(data + p, left);
                    wide && *wide != encoding) {
             next = PartStart{*wide, 0};

@@ -42,11 +42,20 @@ std::optional<PartStart> wideStartAt(const unsigned char* p, std::size_t left, b
 // UTF-16 or UTF-32 without a mark, after NULs or none (which reading of a
 // NUL before it the bytes after tell), or where its first characters are
 // damaged, from a few bytes on (the bytes before it stray) or from the line
-// start where its first character reads so. A UTF-8 mark before wide text
-// is a stray byte of it. None where the line is eight-bit text, also after
-// NULs or a UTF-8 mark (the line's reading leaves them out).
+// start where its first character reads so; after zeros over a join (more
+// than one NUL), also where its first characters are no ASCII, from where
+// its first lines tell, the byte order that reads its letters beyond ASCII
+// better where both read its ASCII. A UTF-8 mark before wide text is a
+// stray byte of it. None where the line is eight-bit text, also after NULs
+// or a UTF-8 mark (the line's reading leaves them out).
 std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t left, bool byLayout,
                                          bool partBegin);
+
+// Wide text after the run of NULs at `p` inside a line of eight-bit text:
+// a zeroed block over the end of the line and the mark and first characters
+// of a file joined after it (what partAtLineStart finds there); the NULs
+// before its text stray.
+std::optional<PartStart> wideAfterNuls(const unsigned char* p, std::size_t left);
 
 // A byte-order mark at `p` that text in its encoding follows: four ASCII
 // characters of UTF-16 or UTF-32 (a UTF-8 mark needs none). Inside a line

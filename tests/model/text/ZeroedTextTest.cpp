@@ -688,3 +688,124 @@ TEST(ZeroedTextTest, AZeroedBlockUpToTwoCharactersBeforeANameLeavesTheTextInPlac
             EXPECT_EQ(read.notes.nulGapCount, 1u);
         }
 }
+
+// Zeros over the join of eight-bit text (UTF-8 or Windows-1252) and UTF-16
+// after it, its mark and first characters, as a zeroed disk block or a run
+// to any byte, from inside the last eight-bit line, where the UTF-16 starts
+// or after what is left of its mark: the UTF-16 reads in its byte order and
+// place from where the zeros end (also where its first characters are
+// Chinese or Arabic, and where they cut one), the zeros told as one run at
+// their line, no line made up of its bytes read as eight-bit text.
+TEST(ZeroedTextTest, ZerosOverAJoinBeforeUtf16LeaveItsTextInPlace) {
+    const std::u16string wideText = logLines(30);
+    std::u16string eightBitText;
+    for (int k = 0; k < 8; ++k)
+        eightBitText +=
+            u"2024-03-05 01:59:5" + std::u16string(1, static_cast<char16_t>(u'0' + k)) +
+            u".000 -0800\tInformation\t638\tfms\tClient \"M\u00fcller (PC-x)\" opening a connection.\n";
+    const std::string latin1 = QString::fromStdU16String(eightBitText).toLatin1().toStdString();
+    const std::vector<std::string> eightBitLines = linesOf(utf8(eightBitText));
+    const std::vector<std::string> wideLines = linesOf(utf8(wideText));
+    // Where each wide line starts, in characters, and its names.
+    std::vector<std::size_t> lineStarts{0};
+    for (std::size_t at = wideText.find(u'\n'); at + 1 < wideText.size(); at = wideText.find(u'\n', at + 1))
+        lineStarts.push_back(at + 1);
+    const std::size_t chinese = wideText.find(u'\u5c71'), arabic = wideText.find(u'\u0645');
+    for (const bool latin : {false, true})
+        for (const bool big : {false, true})
+            for (const bool marked : {false, true}) {
+                const std::string eightBit = latin ? latin1 : utf8(eightBitText);
+                const std::string mark = !marked ? std::string() : big ? "\xFE\xFF" : "\xFF\xFE";
+                const std::string bytes = eightBit + mark + wide(wideText, big);
+                const std::size_t join = eightBit.size(), text = join + mark.size();
+                const struct {
+                    std::string what;
+                    std::size_t from, to;
+                    bool holeFirst = false; // NULs over the last eight-bit line's first bytes too
+                } runs[] = {
+                    {"a 512 block", 512, 1024},
+                    {"a 4096 block", 0, 4096},
+                    {"inside the last line to ASCII", join - 20, text + 2 * 31},
+                    {"inside the last line to a line start", join - 20, text + 2 * lineStarts[3]},
+                    {"from the join to a line start", join, text + 2 * lineStarts[2]},
+                    {"from the join to a Chinese name", join, text + 2 * chinese},
+                    {"from the join into a Chinese name", join, text + 2 * chinese + 3},
+                    {"from the join to an Arabic name", join, text + 2 * arabic},
+                    {"after the mark's first byte into an Arabic name", join + 1, text + 2 * arabic + 1},
+                    {"inside the last line, NULs at its start too, to an Arabic name", join - 20,
+                     text + 2 * arabic, true},
+                };
+                for (const auto& run : runs) {
+                    if (run.from > join && !marked) continue;
+                    SCOPED_TRACE(std::string(latin ? "Windows-1252" : "UTF-8") + " + " +
+                                 (big ? "UTF-16BE" : "UTF-16LE") + (marked ? " marked" : "") + ", zeros " +
+                                 run.what);
+                    std::string damaged = bytes;
+                    damaged.replace(run.from, run.to - run.from, std::string(run.to - run.from, '\0'));
+                    const std::size_t lastLine = eightBit.rfind('\n', join - 2) + 1;
+                    if (run.holeFirst) damaged.replace(lastLine, 3, std::string(3, '\0'));
+                    const Read read = clean(damaged);
+                    const std::vector<std::string> got = linesOf(read.text);
+                    // Eight-bit lines before the zeros, and every wide line wholly after them.
+                    const std::size_t before = static_cast<std::size_t>(
+                        std::count(eightBit.begin(), eightBit.begin() + std::min(run.from, join), '\n'));
+                    const std::size_t afterChar = (run.to - text + 1) / 2;
+                    const auto firstWhole = std::lower_bound(lineStarts.begin(), lineStarts.end(), afterChar);
+                    const std::size_t after = static_cast<std::size_t>(lineStarts.end() - firstWhole);
+                    ASSERT_GE(got.size(), before + after);
+                    for (std::size_t k = 0; k < before; ++k)
+                        EXPECT_EQ(got[k], eightBitLines[k]);
+                    for (std::size_t k = 1; k <= after; ++k)
+                        EXPECT_EQ(got[got.size() - k], wideLines[wideLines.size() - k]);
+                    // The rest of a line the zeros cut on either side, no more.
+                    const std::size_t from = std::min(run.from, join);
+                    const bool cutsEightBit = from > 0 && eightBit[from - 1] != '\n';
+                    const bool cutsWide = firstWhole == lineStarts.end() || *firstWhole != afterChar;
+                    EXPECT_EQ(got.size(), before + after + (cutsEightBit ? 1 : 0) + (cutsWide ? 1 : 0));
+                    // The text before them, its lines with "Müller" read as Windows-1252 where they are.
+                    ASSERT_LT(static_cast<unsigned char>(eightBit[from - (from > 0 ? 1 : 0)]), 0x80);
+                    std::string head = damaged.substr(0, from);
+                    std::erase(head, '\0');
+                    const std::string headText =
+                        latin ? QString::fromLatin1(head.data(), static_cast<qsizetype>(head.size()))
+                                    .toStdString()
+                              : head;
+                    const std::size_t named = static_cast<std::size_t>(std::count_if(
+                        got.begin(),
+                        got.begin() + static_cast<std::ptrdiff_t>(before) + (cutsEightBit ? 1 : 0),
+                        [](const std::string& l) { return l.find("M\xC3\xBCller") != std::string::npos; }));
+                    EXPECT_EQ(read.notes.windows1252Lines, latin ? named : 0u);
+                    const std::size_t runs = run.holeFirst ? 2 : 1;
+                    EXPECT_EQ(read.notes.nulGapCount, runs);
+                    ASSERT_EQ(read.notes.nulGaps.size(), runs);
+                    EXPECT_EQ(read.text.substr(0, read.notes.nulGaps.back().at),
+                              headText + (cutsEightBit ? "\n" : ""));
+                }
+            }
+}
+
+// What is left of a UTF-16 mark at its join after UTF-16 of the other byte
+// order, or of its own, a NUL over one of its bytes, before a header line:
+// the text after it reads in its byte order, no text was lost there, and
+// no run of NUL bytes is told.
+TEST(ZeroedTextTest, AMarkANulTookAtAJoinIsNoRun) {
+    const std::u16string first = logLines(4), second = u"Timestamp\tSessionID\n" + logLines(4);
+    const struct {
+        const char* what;
+        bool firstBig;
+        std::string mark;
+        bool secondBig;
+    } cases[] = {
+        {"UTF-16LE, then 00 FF and UTF-16BE", false, std::string("\0\xFF", 2), true},
+        {"UTF-16LE, then FE 00 and UTF-16BE", false, std::string("\xFE\0", 2), true},
+        {"UTF-16BE, then FF 00 and UTF-16LE", true, std::string("\xFF\0", 2), false},
+        {"UTF-16BE, then 00 FE and UTF-16LE", true, std::string("\0\xFE", 2), false},
+        {"UTF-16LE, then 00 FE and UTF-16LE", false, std::string("\0\xFE", 2), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Read read = clean(wide(first, c.firstBig) + c.mark + wide(second, c.secondBig));
+        EXPECT_EQ(read.text, utf8(first + second));
+        EXPECT_EQ(read.notes.nulGapCount, 0u);
+    }
+}
