@@ -235,6 +235,13 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
     // may as well be the last of a line of Windows-1252 ("Café" before
     // zeros): where no stretch is more, its neighbours tell.
     std::size_t besideNuls = 0;
+    // A stretch counts once, also where it holds pieces of two characters
+    // (last bytes after NULs, then a lead before more).
+    std::size_t besideCounted = SIZE_MAX;
+    const auto beside = [&] {
+        if (besideCounted != invalid) ++besideNuls;
+        besideCounted = invalid;
+    };
     std::size_t nulRuns = 0;
     if (const std::size_t lead = leadingMark(p, n)) {
         scan.nuls = lead - 3;
@@ -257,19 +264,19 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
             const bool cutBefore = invalidEnd == i;
             // A lead and fewer bytes than its character has, NULs after:
             // the NULs stood over the rest of it.
-            if (cutBefore && r.orphans == 0 && i - invalidStart < utf8Length(p[invalidStart])) ++besideNuls;
+            if (cutBefore && r.orphans == 0 && i - invalidStart < utf8Length(p[invalidStart])) beside();
             if (r.orphans > 0) {
                 if (!cutBefore) {
                     // The last bytes of a character whose first ones the NULs stood over.
                     ++invalid;
-                    ++besideNuls;
+                    beside();
                     scan.repairedBytes += 3;
                 } else {
                     const std::size_t length = utf8Length(p[invalidStart]), k = i - invalidStart;
                     // A character's first bytes before them, and last bytes after
                     // them (its own, or the next character's the NULs took the first of).
                     cutCharacter = cutCharacter || k < length;
-                    besideNuls += k < length ? 1 : 0;
+                    if (k < length) beside();
                 }
                 for (std::size_t k = r.end; k < r.end + r.orphans; ++k) {
                     scan.windows1252Bytes += windows1252Length(p[k]);
@@ -312,8 +319,9 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
         i += taken;
     }
     const bool multibyte = likely || unlikely;
-    // A NUL after every character or so is wide text read as bytes, not NULs over pieces of characters.
-    if (nulRuns * 4 >= n) besideNuls = 0;
+    // A NUL after every character or so is wide text read as bytes, not NULs
+    // over pieces of characters; a line of no more than a few pieces is none.
+    if (nulRuns >= 4 && nulRuns * 4 >= n) besideNuls = 0;
     if (invalid > 0)
         // Several bytes that read as Windows-1252 text are that; one stretch
         // beside UTF-8 characters (not Windows-1252 pairs) is a damaged one.

@@ -381,6 +381,14 @@ TEST(ZeroedTextTest, OneSideOfACharacterNextToNulsReadsAsTheTextAround) {
             EXPECT_TRUE(read.notes.replacedAt.empty()) << read.text;
         }
     }
+    // "山田太郎", NULs over 山's last byte and 田's lead, and over 太's last
+    // byte: the pieces between the two runs, a line of their own, are "�"
+    // for each character cut, no Windows-1252 ("å”°å").
+    const Read between = clean(utf8Line + head + std::string("\xE5\xB1\0\0\x94\xB0\xE5\xA4\0", 9) +
+                               "\xE9\x83\x8E" + tail + utf8Line);
+    EXPECT_EQ(between.notes.windows1252Lines, 0u) << between.text;
+    EXPECT_NE(between.text.find("\n" + kFffd + kFffd + "\n\xE9\x83\x8E (PC-7)"), std::string::npos)
+        << between.text;
     // Several short runs over a Cyrillic name ("Дми" is D0 94 D0 BC D0 B8):
     // each piece is "�", the line no Windows-1252 ("Ð").
     const Read several = clean(utf8Line + head + std::string("\xD0\0\xD0\0\0\xB8", 6) + tail + utf8Line);
