@@ -402,10 +402,14 @@ struct Stop {
 // be left before it, at the line start too).
 std::optional<Stop> wideAfterRunInLine(const unsigned char* data, std::size_t size, std::size_t start,
                                        std::size_t from) {
+    // A join's zeros are among a line's first runs: a line of many short
+    // ones (a crash's damage, never a join) is not looked through run by run.
+    constexpr int kRunsLooked = 8;
     std::size_t end = from;
     while (end < size && data[end] != '\n' && data[end] != '\r')
         ++end;
-    for (std::size_t run = from; run < end;) {
+    int looked = 0;
+    for (std::size_t run = from; run < end && looked < kRunsLooked; ++looked) {
         const auto* nul = static_cast<const unsigned char*>(std::memchr(data + run, 0, end - run));
         if (!nul) break;
         run = static_cast<std::size_t>(nul - data);
