@@ -71,7 +71,11 @@ std::vector<FitCase> fitCases() {
 // The sample logs of the last days: the troubleshooter shows the spikes of the last seven days only.
 std::vector<ParseResult> recentSampleLogs(std::int64_t entries) {
     QRandomGenerator generator(20241209);
-    const QDateTime now(QDateTime::currentDateTimeUtc().date(), QTime(15, 0), QTimeZone::utc());
+    // At 15:00 of the last day that has had it: never after the clock, whose
+    // last seven days the screens show.
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    const QDateTime now(utc.time() < QTime(15, 0) ? utc.date().addDays(-1) : utc.date(), QTime(15, 0),
+                        QTimeZone::utc());
     return generateSampleLogs(entries, generator, now, builtinLogParsers());
 }
 
