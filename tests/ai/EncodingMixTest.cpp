@@ -15,6 +15,7 @@
 #include "sample/SampleGenerator.h"
 #include "sample/SampleRandom.h"
 #include "sample/SampleSession.h"
+#include "support/JoinedFiles.h"
 #include "support/Windows1252Bytes.h"
 
 #include <QDateTime>
@@ -174,6 +175,29 @@ struct Copy {
         twin += text;
         bytes += encode(text, e, marked);
     }
+    // `text` in `e` after a line that the file before did not end.
+    void addInLine(const std::string& text, Enc e, Enc before) {
+        const bool marked = e == Enc::utf8Marked || e == Enc::utf16LeMarked || e == Enc::utf16BeMarked ||
+                            e == Enc::utf32Le || e == Enc::utf32Be;
+        if (test::joinStartsALine(layoutOf(before), layoutOf(e), marked, text)) twin += '\n';
+        add(text, e);
+    }
+    static test::Layout layoutOf(Enc e) {
+        switch (e) {
+        case Enc::utf16Le:
+        case Enc::utf16LeMarked:
+            return test::Layout::utf16Le;
+        case Enc::utf16Be:
+        case Enc::utf16BeMarked:
+            return test::Layout::utf16Be;
+        case Enc::utf32Le:
+            return test::Layout::utf32Le;
+        case Enc::utf32Be:
+            return test::Layout::utf32Be;
+        default:
+            return test::Layout::eightBit;
+        }
+    }
 };
 
 std::string linesText(const std::vector<std::string>& lines, std::size_t from, std::size_t to,
@@ -284,7 +308,7 @@ std::vector<Copy> pairCopies(const Master& m, Enc a, Enc b, bool crlf) {
     if (!(eightBit(a) && eightBit(b) && (a == Enc::ansi) != (b == Enc::ansi))) {
         Copy inLine{std::string(nameOf(a)) + " without a final line feed, then " + nameOf(b)};
         inLine.add(linesText(m.lines, 0, half, crlf ? "\r\n" : "\n", false), a);
-        inLine.add(linesText(m.lines, half, m.lines.size(), "\n"), b);
+        inLine.addInLine(linesText(m.lines, half, m.lines.size(), "\n"), b, a);
         out.push_back(inLine);
     }
     return out;
@@ -325,7 +349,12 @@ TEST(EncodingMixTest, EveryJoinOfEncodingsReadsAsItsUtf8Twin) {
             for (int p = 0; p < 3; ++p) {
                 // Inside a line between wide parts only (eight-bit ones cannot be told apart there).
                 const bool finalEnd = p == 2 || (eightBit(e[p]) && eightBit(e[p + 1]));
-                c.add(linesText(m.lines, cut[p], cut[p + 1], p == 1 ? "\r\n" : "\n", finalEnd), e[p]);
+                const std::string text =
+                    linesText(m.lines, cut[p], cut[p + 1], p == 1 ? "\r\n" : "\n", finalEnd);
+                if (p > 0 && !(eightBit(e[p - 1]) && eightBit(e[p])))
+                    c.addInLine(text, e[p], e[p - 1]);
+                else
+                    c.add(text, e[p]);
             }
             expectReadsAsTwin(m, c, parsers, false, failures);
             ++copies;

@@ -715,6 +715,25 @@ TEST(CrashedLogsTest, TextAfterNulsIsNeverPartOfTheEntryBefore) {
          {"Schedule \"Backup\" completed.", "Database \"Orders\" opened."},
          {e2.substr(0, 18), e2.substr(19)},
          {2}},
+        // A file joined after a line its file did not end starts a line of
+        // its own, which the file does not have: the run after it is told at
+        // the line an editor shows.
+        {"UTF-8 without a final line feed joined with UTF-16LE, a run in the line after the join",
+         "Event.log",
+         e1 + "\n" + e2 + "\xFF\xFE" + utf16(e3 + "\n" + e1.substr(0, 40), false) + nuls(16) +
+             utf16("more text\n" + e2 + "\n", false),
+         {"Schedule \"Backup\" completed.", "Client \"WS-2\" was disconnected.",
+          "Database \"Orders\" opened.", "Client \"WS-2\" was disconnected."},
+         {"more text"},
+         {3}},
+        {"UTF-16BE without a final line feed joined with UTF-8 behind its mark, the same",
+         "Event.log",
+         utf16(e1 + "\n" + e2, true) + "\xEF\xBB\xBF" + e3 + "\n" + e1.substr(0, 40) + nuls(8) +
+             "more text\n" + e2 + "\n",
+         {"Schedule \"Backup\" completed.", "Client \"WS-2\" was disconnected.",
+          "Database \"Orders\" opened.", "Client \"WS-2\" was disconnected."},
+         {"more text"},
+         {3}},
         {"runs in lines 2, 5, 8 and 11",
          "Event.log",
          [&] {

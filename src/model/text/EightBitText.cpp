@@ -444,45 +444,92 @@ std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std:
         if (const std::optional<PartStart> mark = damagedMarkAt(data + at, size - at)) return Stop{at, mark};
     }
     if (scan.firstNul == SIZE_MAX) return std::nullopt;
-    if (scan.firstNul == 0) return wideAfterRunInLine(data, size, start, start);
-    // A character or two of it may be damaged: it is looked for a few bytes on too.
-    constexpr std::size_t kDamaged = 4;
-    for (std::size_t at = start + scan.firstNul; at < start + scan.firstNul + kDamaged && at < size; ++at) {
-        std::optional<Stop> little, big;
-        if (std::optional<PartStart> s = wideStartAt(data + at - 1, size - at + 1, true);
-            s && s->markBytes == 0) {
-            // Text of that layout from the line start on is no change.
-            if (at - 1 == start) return std::nullopt;
-            little = Stop{at - 1, s};
+    // Wide text at the run of NULs at `nul` (its first NUL after its first
+    // character in a little-endian layout, before it in a big-endian one); a
+    // character or two of it may be damaged: it is looked for a few bytes on too.
+    // `fromLineStart` where the line is text of that layout from its start
+    // on (after the NULs it starts with: a NUL after every character).
+    bool fromLineStart = false;
+    std::size_t textStart = start;
+    while (textStart < size && data[textStart] == 0)
+        ++textStart;
+    const auto wideAt = [&](std::size_t nul) -> std::optional<Stop> {
+        constexpr std::size_t kDamaged = 4;
+        for (std::size_t at = nul; at < nul + kDamaged && at < size; ++at) {
+            std::optional<Stop> little, big;
+            if (std::optional<PartStart> s = wideStartAt(data + at - 1, size - at + 1, true);
+                s && s->markBytes == 0) {
+                // Text of that layout from the line start on is no change.
+                if (at - 1 == textStart) {
+                    fromLineStart = true;
+                    return std::nullopt;
+                }
+                little = Stop{at - 1, s};
+            }
+            // A UTF-8 mark there is no wide text: the line's reading leaves it out.
+            if (std::optional<PartStart> s = wideStartAt(data + at, size - at, true);
+                s && s->encoding != TextEncoding::utf8 &&
+                (s->markBytes == 0 || markedTextAt(data + at, size - at)))
+                big = Stop{at, s};
+            if (little && big) {
+                // Alike, the one that opens as a file does (ASCII of UTF-16
+                // reads alike a byte off in the other byte order).
+                const int bigCost = wideReadingCost(data, size, big->at, big->next->encoding);
+                const int littleCost = wideReadingCost(data, size, little->at, little->next->encoding);
+                const auto opens = [&](const Stop& s) {
+                    return opensFileAt(data + s.at, size - s.at, s.next->encoding);
+                };
+                if (bigCost < littleCost || (bigCost == littleCost && opens(*big) && !opens(*little)))
+                    little.reset();
+            }
+            if (!little && !big) continue;
+            Stop stop = little ? *little : *big;
+            // NULs and bytes of a mark before it are no text of either.
+            std::size_t cut = stop.at;
+            while (cut > start + 1 && (data[cut - 1] == 0 || data[cut - 1] >= 0xFE))
+                --cut;
+            stop.next->markBytes += stop.at - cut;
+            stop.next->strayBytes += stop.at - cut;
+            stop.at = cut;
+            return stop;
         }
-        // A UTF-8 mark there is no wide text: the line's reading leaves it out.
-        if (std::optional<PartStart> s = wideStartAt(data + at, size - at, true);
-            s && s->encoding != TextEncoding::utf8 &&
-            (s->markBytes == 0 || markedTextAt(data + at, size - at)))
-            big = Stop{at, s};
-        if (little && big) {
-            // Alike, the one that opens as a file does (ASCII of UTF-16
-            // reads alike a byte off in the other byte order).
-            const int bigCost = wideReadingCost(data, size, big->at, big->next->encoding);
-            const int littleCost = wideReadingCost(data, size, little->at, little->next->encoding);
-            const auto opens = [&](const Stop& s) {
-                return opensFileAt(data + s.at, size - s.at, s.next->encoding);
-            };
-            if (bigCost < littleCost || (bigCost == littleCost && opens(*big) && !opens(*little)))
-                little.reset();
-        }
-        if (!little && !big) continue;
-        Stop stop = little ? *little : *big;
-        // NULs and bytes of a mark before it are no text of either.
-        std::size_t cut = stop.at;
-        while (cut > start + 1 && (data[cut - 1] == 0 || data[cut - 1] >= 0xFE))
-            --cut;
-        stop.next->markBytes += stop.at - cut;
-        stop.next->strayBytes += stop.at - cut;
-        stop.at = cut;
-        return stop;
+        return std::nullopt;
+    };
+    if (scan.firstNul > 0)
+        if (std::optional<Stop> stop = wideAt(start + scan.firstNul); stop || fromLineStart) return stop;
+    if (std::optional<Stop> stop = wideAfterRunInLine(data, size, start, start + scan.firstNul)) return stop;
+    // Else at the line's next runs: a NUL or two of damage in eight-bit text
+    // may stand before the wide text joined after it. A line of many short
+    // runs (a crash's damage, never a join) is not looked through run by run.
+    constexpr int kRunsLooked = 8;
+    std::size_t end = start + scan.firstNul;
+    while (end < size && data[end] != '\n' && data[end] != '\r')
+        ++end;
+    std::size_t nul = start + scan.firstNul;
+    for (int looked = 0; looked < kRunsLooked; ++looked) {
+        while (nul < end && data[nul] == 0)
+            ++nul;
+        const auto* next = static_cast<const unsigned char*>(std::memchr(data + nul, 0, end - nul));
+        if (!next) break;
+        nul = static_cast<std::size_t>(next - data);
+        if (std::optional<Stop> stop = wideAt(nul); stop || fromLineStart) return stop;
     }
-    return wideAfterRunInLine(data, size, start, start + scan.firstNul);
+    return std::nullopt;
+}
+
+// A UTF-8 mark inside the line from `start` to `end` that a log's first line
+// follows: a file joined after a line its file did not end (no final line
+// feed). Elsewhere a mark inside a line is only left out.
+std::optional<Stop> markedFileInLine(const unsigned char* data, std::size_t size, std::size_t start,
+                                     std::size_t end) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    const std::string_view line(reinterpret_cast<const char*>(data + start), end - start);
+    for (std::size_t k = line.find(kMark, 1); k != std::string_view::npos; k = line.find(kMark, k + 1)) {
+        const std::size_t at = start + k;
+        if (opensFileAt(data + at + kMark.size(), size - at - kMark.size(), TextEncoding::utf8))
+            return Stop{at, PartStart{TextEncoding::utf8, kMark.size()}};
+    }
+    return std::nullopt;
 }
 
 // The line that holds the byte at `i`: from the line start at or after
@@ -529,7 +576,10 @@ Stop walkLines(std::string_view bytes, std::size_t from, std::size_t to, std::op
         const LineScan scan = scanLine(data + start, end - start);
         if (partBegin) {
             // Wide text joined inside the line (a file without a final line feed before it).
-            if (std::optional<Stop> stop = wideInLine(data, bytes.size(), start, scan)) {
+            std::optional<Stop> stop = wideInLine(data, bytes.size(), start, scan);
+            // Or a file behind a UTF-8 mark.
+            if (!stop && scan.markBytes > 0) stop = markedFileInLine(data, bytes.size(), start, end);
+            if (stop) {
                 line(start, stop->at, scanLine(data + start, stop->at - start));
                 return *stop;
             }

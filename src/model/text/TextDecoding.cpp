@@ -43,14 +43,19 @@ struct DecodedPart {
     // follows), and whether that character ends a line (or there is none).
     std::size_t endNuls = 0;
     bool lineEnded = true;
+    // Characters of the line it leaves open, counted up to two.
+    std::size_t openLineChars = 0;
     // A run of NULs between the part before and this one: its NULs there
     // and among the stray bytes before it, and whether it cut a line (a
     // line feed put in before this part's text).
     std::size_t joinNuls = 0;
     std::size_t joinMarkLeft = 0; // bytes of a mark among the stray bytes (FF of FF 00)
     bool joinCut = false;
+    // Another file joined after a line its file did not end (no final line
+    // feed): a line feed put in before this part's text, no run told.
+    bool joinBreak = false;
 
-    std::size_t lead() const { return joinCut ? 1 : 0; }
+    std::size_t lead() const { return joinCut || joinBreak ? 1 : 0; }
     std::size_t size() const { return lead() + (utf16 ? utf16->outputSize : text.size()); }
 };
 
@@ -60,19 +65,27 @@ struct DecodedPart {
 // is one.
 void noteWideEnd(DecodedPart& part, std::string_view wide, std::size_t unit, bool big) {
     const auto* b = reinterpret_cast<const unsigned char*>(wide.data());
+    const auto valueBefore = [&](std::size_t to) {
+        char32_t v = 0;
+        for (std::size_t k = 0; k < unit; ++k)
+            v = (v << 8) | b[big ? to - unit + k : to - 1 - k];
+        return v;
+    };
+    const auto isBreak = [](char32_t v) { return v == '\n' || v == '\r'; };
+    std::size_t end = wide.size();
     if (wide.size() % unit != 0) {
         part.lineEnded = b[wide.size() - 1] == '\n' || b[wide.size() - 1] == '\r';
-        return;
+    } else {
+        while (end >= unit && std::all_of(b + end - unit, b + end, [](unsigned char c) { return c == 0; }))
+            end -= unit;
+        part.endNuls = wide.size() - end;
+        if (end == 0) return;
+        part.lineEnded = isBreak(valueBefore(end));
     }
-    std::size_t end = wide.size();
-    while (end >= unit && std::all_of(b + end - unit, b + end, [](unsigned char c) { return c == 0; }))
-        end -= unit;
-    part.endNuls = wide.size() - end;
-    if (end == 0) return;
-    char32_t last = 0;
-    for (std::size_t k = 0; k < unit; ++k)
-        last = (last << 8) | b[big ? end - unit + k : end - 1 - k];
-    part.lineEnded = last == '\n' || last == '\r';
+    // Its last characters stand in units up to its end, where damage before
+    // put its start a byte or more off too.
+    if (!part.lineEnded && end >= unit)
+        part.openLineChars = end >= 2 * unit && !isBreak(valueBefore(end - unit)) ? 2 : 1;
 }
 
 // The bytes of a byte-order mark of the encoding.
@@ -92,6 +105,7 @@ std::size_t markSize(TextEncoding e) {
 // told as those too.
 void noteJoinRun(DecodedPart& part, std::string_view text, std::size_t at, CleaningNotes& n) {
     constexpr std::size_t kHead = 64;
+    if (part.joinBreak) n.nulLineFeeds.push_back(at); // the file has none there
     if (part.joinNuls == 0) return;
     const std::string_view head = text.substr(at, std::min(kHead, part.size()));
     if (!part.joinCut && part.joinNuls + part.joinMarkLeft <= markSize(part.encoding) &&
@@ -209,7 +223,7 @@ FileText joinParts(std::vector<DecodedPart>& parts) {
     std::vector<Piece> pieces;
     std::size_t at = 0;
     for (std::size_t k = 0; k < parts.size(); ++k) {
-        if (parts[k].joinCut) joined.data()[at] = '\n';
+        if (parts[k].lead() > 0) joined.data()[at] = '\n';
         if (!parts[k].utf16)
             for (std::size_t from = 0; from < parts[k].text.size(); from += kPiece)
                 pieces.push_back(Piece{k, from, std::min(from + kPiece, parts[k].text.size()),
@@ -368,8 +382,13 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             // UTF-16 is written later: its head is looked at then.
             if (part.headZeros > 0 && !part.utf16) headZerosToGap(part, part.text.view());
         }
-        if (start.encoding == TextEncoding::utf8 && !part.text.empty())
-            part.lineEnded = part.text.view().back() == '\n' || part.text.view().back() == '\r';
+        if (start.encoding == TextEncoding::utf8 && !part.text.empty()) {
+            const std::string_view t = part.text.view();
+            const std::size_t lineStart = t.find_last_of("\r\n") + 1; // 0 where there is none
+            for (std::size_t k = lineStart; k < t.size() && part.openLineChars < 2; ++k)
+                part.openLineChars += (static_cast<unsigned char>(t[k]) & 0xC0) != 0x80;
+            part.lineEnded = part.openLineChars == 0;
+        }
         if (!parts.empty()) {
             // NULs between two parts stood where text was: after text inside
             // a line they end it (its text never joined to the next part's).
@@ -379,6 +398,19 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             part.joinMarkLeft = static_cast<std::size_t>(std::count_if(
                 stray.begin(), stray.end(), [](char b) { return static_cast<unsigned char>(b) >= 0xFE; }));
             part.joinCut = part.joinNuls > 0 && !parts.back().lineEnded;
+            // A line is written in one encoding: text of another after it, or
+            // a mark, before a log's first line is a file joined there, which
+            // starts a line; not after a character alone (a byte or two of
+            // damage read so).
+            const auto eightBit = [](TextEncoding e) {
+                return e == TextEncoding::utf8 || e == TextEncoding::windows1252;
+            };
+            const bool otherFile = start.markBytes > start.strayBytes ||
+                                   (eightBit(start.encoding) ? !eightBit(parts.back().encoding)
+                                                             : start.encoding != parts.back().encoding);
+            const auto* textAt = reinterpret_cast<const unsigned char*>(bytes.data()) + begin;
+            part.joinBreak = !part.joinCut && otherFile && parts.back().openLineChars >= 2 &&
+                             opensFileAt(textAt, bytes.size() - begin, start.encoding);
         }
         if (next && end < bytes.size() && end == begin) {
             // A part of a mark alone (an empty file saved with one, joined

@@ -198,6 +198,14 @@ char32_t unitValue(const unsigned char* p, std::size_t unit, bool big) {
     return v;
 }
 
+// Whether the unit before `at` of wide text in `e` is a line break.
+bool lineBreakBefore(const unsigned char* data, std::size_t at, TextEncoding e) {
+    const std::size_t unit = unitOf(e);
+    if (at < unit) return true;
+    const char32_t v = unitValue(data + at - unit, unit, isBig(e));
+    return v == '\n' || v == '\r';
+}
+
 // Whether the ASCII characters at `p` in the layout of `e` open a log entry.
 bool opensEntryAt(const unsigned char* p, std::size_t left, TextEncoding e) {
     constexpr std::size_t kChars = 32;
@@ -386,6 +394,11 @@ int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at,
 }
 
 bool opensFileAt(const unsigned char* p, std::size_t left, TextEncoding e) {
+    if (e == TextEncoding::utf8 || e == TextEncoding::windows1252) {
+        constexpr std::size_t kHead = 64;
+        const std::string_view head(reinterpret_cast<const char*>(p), std::min(left, kHead));
+        return head.starts_with("Timestamp\t") || lineOpensLogEntry(head);
+    }
     return headerLineAt(p, left, e) || opensEntryAt(p, left, e);
 }
 
@@ -486,6 +499,11 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
                 const std::optional<PartStart> mark = markedTextAt(data + at, size - at);
                 if (mark && (mark->encoding != encoding || (at - begin) % unit != 0) && at > begin)
                     return changeAt(at, *mark);
+                // Its own mark inside a line before a log's first line: a
+                // file joined after a line its file did not end.
+                if (mark && at == u && at > begin && !lineBreakBefore(data, at, encoding) &&
+                    opensFileAt(data + at + mark->markBytes, size - at - mark->markBytes, encoding))
+                    return PartEnd{at, *mark};
             }
             // A mark that lost or gained a byte: wide text of another layout
             // right after its bytes FE and FF, which are left out.

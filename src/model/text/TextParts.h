@@ -83,8 +83,9 @@ std::optional<PartStart> damagedMarkAt(const unsigned char* p, std::size_t left)
 // does).
 int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e);
 
-// Whether the ASCII characters at `p` in the layout of `e` open a line as a
-// log file's first one does: an entry, or the header of a log of columns.
+// Whether the ASCII characters at `p` in the layout of `e` (eight-bit text's
+// bytes) open a line as a log file's first one does: an entry, or the header
+// of a log of columns.
 bool opensFileAt(const unsigned char* p, std::size_t left, TextEncoding e);
 
 // The end of a UTF-16 or UTF-32 part that starts at `begin`: the first place

@@ -10,6 +10,7 @@
 #include "sample/SampleGenerator.h"
 #include "sample/SampleRandom.h"
 #include "sample/SampleSession.h"
+#include "support/JoinedFiles.h"
 #include "support/Windows1252Bytes.h"
 
 #include <QDateTime>
@@ -165,12 +166,38 @@ struct File {
     bool joinedInLine = false;
 };
 
+test::Layout layoutOf(Enc e) {
+    switch (e) {
+    case Enc::utf16Le:
+    case Enc::utf16LeMarked:
+        return test::Layout::utf16Le;
+    case Enc::utf16Be:
+    case Enc::utf16BeMarked:
+        return test::Layout::utf16Be;
+    case Enc::utf32LeMarked:
+        return test::Layout::utf32Le;
+    case Enc::utf32BeMarked:
+        return test::Layout::utf32Be;
+    default:
+        return test::Layout::eightBit;
+    }
+}
+
+bool marked(Enc e) {
+    return e == Enc::utf16LeMarked || e == Enc::utf16BeMarked || e == Enc::utf32LeMarked ||
+           e == Enc::utf32BeMarked;
+}
+
 File makeFile(const std::string& what, const std::string& first, Enc a, const std::string& second, Enc b) {
     File f;
     f.what = what;
     const Encoded x = encode(first, a), y = encode(second, b);
     f.bytes = x.bytes + y.bytes;
-    f.twin = x.text + y.text;
+    f.twin = x.text;
+    if (!first.empty() && first.back() != '\n' && !second.empty() &&
+        test::joinStartsALine(layoutOf(a), layoutOf(b), marked(b), second))
+        f.twin += '\n';
+    f.twin += y.text;
     f.join = x.bytes.size();
     f.firstEightBit = eightBit(a);
     f.secondEightBit = eightBit(b) || second.empty();
@@ -312,6 +339,10 @@ void check(const File& f, const std::string& bytes, const Damage* d, const Clean
     // line may change without a note, or be read as Windows-1252 (none may
     // be lost).
     const bool untold = d && f.joinedInLine && d->at + 2 >= f.join;
+    // So may the first line of the part stay joined to the line before, as
+    // in a file of one encoding, also after damage before the join (a wide
+    // part read a byte off up to it).
+    const bool joinHidden = d && f.joinedInLine;
 
     // Lines read as they are anchor the comparison; between two anchors, the
     // twin's lines must be in lines a note names.
@@ -350,7 +381,8 @@ void check(const File& f, const std::string& bytes, const Damage* d, const Clean
                 // A line a note names may hold two of the twin's (a line
                 // break in the damage); damage to eight-bit text may take a
                 // line break away.
-                const std::size_t room = gapLines + namedLines + (inEightBit && lineBreakByte ? 1 : 0);
+                const std::size_t room =
+                    gapLines + namedLines + (inEightBit && lineBreakByte ? 1 : 0) + (joinHidden ? 1 : 0);
                 if (lostTwin > room)
                     tally.fail(where + ": " + std::to_string(lostTwin) + " lines read as " +
                                std::to_string(gapLines) + " (" + std::to_string(namedLines) +

@@ -631,8 +631,8 @@ TEST(ZeroedTextTest, ZerosOverTheFirstCharacterOfAHeaderLineAreTold) {
 }
 
 // UTF-16 with a mark joined inside a line of eight-bit text (no final line
-// feed before it), a NUL over the mark's second byte (FF 00, FE 00): read as
-// after the whole mark, not a byte off in the other byte order after a
+// feed before it; its first line starts a line), a NUL over the mark's
+// second byte (FF 00, FE 00): read as after the whole mark, not a byte off in the other byte order after a
 // stray byte (every name beyond Latin-1 garbled, a U+FFFD at the end).
 TEST(ZeroedTextTest, AMarkANulTookInsideALineReadsAsAWholeOne) {
     const std::string eightBit = utf8(logLines(3)).substr(0, utf8(logLines(3)).size() - 1);
@@ -641,7 +641,7 @@ TEST(ZeroedTextTest, AMarkANulTookInsideALineReadsAsAWholeOne) {
         SCOPED_TRACE(big ? "UTF-16BE" : "UTF-16LE");
         const std::string mark = big ? "\xFE\xFF" : "\xFF\xFE";
         const Read whole = clean(eightBit + mark + wide(lines, big));
-        ASSERT_EQ(whole.text, eightBit + utf8(lines));
+        ASSERT_EQ(whole.text, eightBit + "\n" + utf8(lines));
         const Read read = clean(eightBit + mark.substr(0, 1) + std::string(1, '\0') + wide(lines, big));
         EXPECT_EQ(read.text, whole.text);
         EXPECT_TRUE(read.notes.strayAt.empty());
