@@ -756,6 +756,11 @@ PartStart firstPart(std::string_view bytes) {
         b[3] == 0 && wideAsciiAt(b + 4, bytes.size() - 4) != TextEncoding::utf16le)
         return PartStart{TextEncoding::utf32le, 4};
     if (const std::optional<PartStart> mark = markAt(b, bytes.size())) return *mark;
+    // A mark's first byte and zeros after it (a run over the mark's second
+    // byte and the first characters): the text after the zeros, as after
+    // zeros alone.
+    const std::size_t lead = bytes.size() >= 3 && b[0] >= 0xFE && b[1] == 0 && b[2] == 0 ? 1 : 0;
+    const bool markThenZeros = lead == 1;
     // A mark a byte or more on, or one that lost or gained a byte: what
     // stands before its text is no text.
     if (!bytes.empty() && (b[0] == 0 || b[0] >= 0xFE)) {
@@ -763,7 +768,7 @@ PartStart firstPart(std::string_view bytes) {
             if (const std::optional<PartStart> mark = markedTextAt(b + off, bytes.size() - off);
                 mark && mark->encoding != TextEncoding::utf8)
                 return PartStart{mark->encoding, off + mark->markBytes, off};
-        if (b[0] >= 0xFE)
+        if (b[0] >= 0xFE && !markThenZeros)
             if (const std::optional<PartStart> wide = damagedWideStart(b, bytes.size(), std::nullopt))
                 return *wide;
     }
@@ -771,8 +776,8 @@ PartStart firstPart(std::string_view bytes) {
     // reads from its first character in its layout on, the zeros stray. A
     // zeroed block or mark is whole units: ASCII read alike a byte off in the
     // other byte order is taken only where the bytes after tell clearly.
-    if (bytes.size() >= 2 && b[0] == 0 && b[1] == 0) {
-        std::size_t zeros = 2;
+    if (bytes.size() >= lead + 2 && b[lead] == 0 && b[lead + 1] == 0) {
+        std::size_t zeros = lead + 2;
         while (zeros < bytes.size() && b[zeros] == 0)
             ++zeros;
         std::optional<PartStart> best;
@@ -813,6 +818,9 @@ PartStart firstPart(std::string_view bytes) {
                     zeros % 2 != 0 && plainUnit(b + zeros - 1, 2, isBig(e)) ? zeros - 1 : from;
                 return PartStart{e, start, start};
             }
+        if (markThenZeros)
+            if (const std::optional<PartStart> wide = damagedWideStart(b, bytes.size(), std::nullopt))
+                return *wide;
     }
     // A first line of eight-bit text: whatever is joined after it is found
     // where it starts, not taken for the whole file.

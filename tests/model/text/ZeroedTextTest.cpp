@@ -602,6 +602,31 @@ TEST(ZeroedTextTest, AMarkANulTookBeforeAZeroFilledEndSaysTheByteOrder) {
         }
 }
 
+// A mark whose first byte is left, zeros after it over its second byte and
+// the text's first characters (ASCII, which reads alike a byte off in the
+// other byte order): the text after the zeros reads in the mark's byte
+// order, its names beyond Latin-1 whole, the zeros told at the first line.
+TEST(ZeroedTextTest, ZerosAfterAMarksFirstByteLeaveTheTextInItsByteOrder) {
+    const std::u16string lines = logLines(6);
+    const std::string twin = utf8(lines);
+    for (const bool big : {false, true})
+        for (std::size_t zeros = 3; zeros <= 12; ++zeros) {
+            SCOPED_TRACE(std::string(big ? "UTF-16BE, " : "UTF-16LE, ") + std::to_string(zeros) + " zeros");
+            std::string damaged = (big ? "\xFE\xFF" : "\xFF\xFE") + wide(lines, big);
+            damaged.replace(1, zeros, std::string(zeros, '\0'));
+            // The text's bytes zeroed, and the characters they took (a
+            // big-endian one's NUL was one already).
+            const std::size_t textBytes = zeros - 1, lost = big ? textBytes / 2 : (textBytes + 1) / 2;
+            const Read read = clean(damaged);
+            EXPECT_EQ(read.text, twin.substr(lost));
+            ASSERT_EQ(read.notes.parts.size(), 1u);
+            EXPECT_EQ(read.notes.parts.front().encoding, big ? TextEncoding::utf16be : TextEncoding::utf16le);
+            EXPECT_EQ(read.notes.nulGapCount, 1u);
+            ASSERT_FALSE(read.notes.nulGaps.empty());
+            EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
+        }
+}
+
 // Zeros at the head of unmarked UTF-16 no longer than a mark, over the first
 // character of a header line ("imestamp" after them): they took text, told
 // at the first line; before a whole header line they may be a zeroed mark.
