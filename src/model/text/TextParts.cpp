@@ -809,13 +809,14 @@ PartStart firstPart(std::string_view bytes) {
         // in Arabic): where its zero bytes and line feeds fall tells, from
         // the first whole unit after the zeros on.
         // An odd number of zeros may end in the NUL of a big-endian
-        // character of ASCII: the text starts with it.
+        // character of ASCII or Latin-1 ("ü" is 00 FC): the text starts with it.
         const std::size_t from = zeros + zeros % 2;
         if (from < bytes.size())
             if (const std::optional<Utf16Layout> order = utf16ByteOrder(bytes.substr(from))) {
                 const TextEncoding e = order->bigEndian ? TextEncoding::utf16be : TextEncoding::utf16le;
-                const std::size_t start =
-                    zeros % 2 != 0 && plainUnit(b + zeros - 1, 2, isBig(e)) ? zeros - 1 : from;
+                const bool character = plainUnit(b + zeros - 1, 2, isBig(e)) ||
+                                       (isBig(e) && unitValue(b + zeros - 1, 2, true) >= 0xA0);
+                const std::size_t start = zeros % 2 != 0 && character ? zeros - 1 : from;
                 return PartStart{e, start, start};
             }
         if (markThenZeros)

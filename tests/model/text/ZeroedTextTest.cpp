@@ -676,28 +676,33 @@ TEST(ZeroedTextTest, AMarkANulTookInsideALineReadsAsAWholeOne) {
 }
 
 // Zeros over the head of UTF-16BE up to a character of ASCII just before an
-// East Asian name ("9" and a tab before "山田太郎"): the zeros end in the NUL
-// of that character, an odd number. The text reads from it on, the zeros
-// are told at the first line, no bytes between two parts.
+// East Asian name ("9" and a tab before "山田太郎"), or up to a Latin-1 letter
+// ("ü" of "Jürgen"): the zeros end in the NUL of that character, an odd number. The text reads from it on,
+// the zeros are told at the first line, no bytes between two parts.
 TEST(ZeroedTextTest, ZerosThatEndInTheNulOfABigEndianCharacterLeaveIt) {
-    std::u16string lines;
-    for (int k = 0; k < 60; ++k)
-        lines += u"2024-03-05 02:00:00.000 -0800\t1\t2\t39\t\u5c71\u7530\u592a\u90ce (PC-a)\n";
-    for (const bool marked : {false, true})
-        for (const std::size_t line : {0u, 3u, 40u}) {
-            SCOPED_TRACE(std::string(marked ? "marked, " : "") + "up to line " + std::to_string(line));
-            const std::size_t nine = lines.find(u"9\t\u5c71", lines.size() / 60 * line);
-            const std::string mark = marked ? "\xFE\xFF" : "";
-            std::string bytes = mark + wide(lines, true);
-            const std::size_t zeros = mark.size() + 2 * nine + 1;
-            bytes.replace(0, zeros, std::string(zeros, '\0'));
-            const Read read = clean(bytes);
-            EXPECT_EQ(read.text, utf8(lines.substr(nine)));
-            EXPECT_TRUE(read.notes.strayAt.empty());
-            EXPECT_EQ(read.notes.nulGapCount, 1u);
-            ASSERT_FALSE(read.notes.nulGaps.empty());
-            EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
-        }
+    for (const std::u16string& name :
+         {std::u16string(u"39\t\u5c71\u7530\u592a\u90ce"), std::u16string(u"J\u00fcrgen")})
+        for (const bool marked : {false, true})
+            for (const std::size_t line : {0u, 3u, 40u}) {
+                const char16_t first = name[1];
+                SCOPED_TRACE(QString::fromStdU16String(name).toStdString() + (marked ? ", marked" : "") +
+                             ", up to line " + std::to_string(line));
+                std::u16string lines;
+                for (int k = 0; k < 60; ++k)
+                    lines += u"2024-03-05 02:00:00.000 -0800\t1\t2\t" + name + u" (PC-a)\n";
+                const std::size_t at = lines.find(name.substr(1), lines.size() / 60 * line);
+                const std::string mark = marked ? "\xFE\xFF" : "";
+                std::string bytes = mark + wide(lines, true);
+                const std::size_t zeros = mark.size() + 2 * at + 1;
+                bytes.replace(0, zeros, std::string(zeros, '\0'));
+                const Read read = clean(bytes);
+                EXPECT_EQ(read.text, utf8(lines.substr(at)));
+                EXPECT_EQ(lines[at], first);
+                EXPECT_TRUE(read.notes.strayAt.empty());
+                EXPECT_EQ(read.notes.nulGapCount, 1u);
+                ASSERT_FALSE(read.notes.nulGaps.empty());
+                EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
+            }
 }
 
 // A zeroed first block (an even number of zeros) up to two characters of
