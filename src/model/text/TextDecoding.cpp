@@ -107,7 +107,7 @@ void noteJoinRun(DecodedPart& part, std::string_view text, std::size_t at, Clean
     constexpr std::size_t kHead = 64;
     if (part.joinBreak) n.nulLineFeeds.push_back(at); // the file has none there
     if (part.joinNuls == 0) return;
-    const std::string_view head = text.substr(at, std::min(kHead, part.size()));
+    const std::string_view head = text.substr(at + part.lead(), std::min(kHead, part.size() - part.lead()));
     if (!part.joinCut && part.joinNuls + part.joinMarkLeft <= markSize(part.encoding) &&
         (lineOpensLogEntry(head) || !restOpensLogEntry(head, part.joinNuls)))
         return;
@@ -397,7 +397,11 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
                 parts.back().endNuls + static_cast<std::size_t>(std::count(stray.begin(), stray.end(), '\0'));
             part.joinMarkLeft = static_cast<std::size_t>(std::count_if(
                 stray.begin(), stray.end(), [](char b) { return static_cast<unsigned char>(b) >= 0xFE; }));
-            part.joinCut = part.joinNuls > 0 && !parts.back().lineEnded;
+            // No more NULs than a mark has bytes, beside what is left of it,
+            // took a byte of the mark, not text.
+            const bool markLostBytes = part.joinMarkLeft > 0 && part.joinNuls > 0 &&
+                                       part.joinNuls + part.joinMarkLeft <= markSize(part.encoding);
+            part.joinCut = part.joinNuls > 0 && !parts.back().lineEnded && !markLostBytes;
             // A line is written in one encoding: text of another after it, or
             // a mark, before a log's first line is a file joined there, which
             // starts a line; not after a character alone (a byte or two of
@@ -405,7 +409,7 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             const auto eightBit = [](TextEncoding e) {
                 return e == TextEncoding::utf8 || e == TextEncoding::windows1252;
             };
-            const bool otherFile = start.markBytes > start.strayBytes ||
+            const bool otherFile = start.markBytes > start.strayBytes || part.joinMarkLeft > 0 ||
                                    (eightBit(start.encoding) ? !eightBit(parts.back().encoding)
                                                              : start.encoding != parts.back().encoding);
             const auto* textAt = reinterpret_cast<const unsigned char*>(bytes.data()) + begin;

@@ -198,6 +198,16 @@ char32_t unitValue(const unsigned char* p, std::size_t unit, bool big) {
     return v;
 }
 
+// A UTF-16 mark one byte of which a NUL stood over (FF 00 or 00 FE
+// little-endian, FE 00 or 00 FF big-endian: where the byte left stands
+// tells which) before ASCII of its layout: both bytes stray.
+std::optional<PartStart> markLostAByteAt(const unsigned char* p, std::size_t left) {
+    if (left < 4 || (p[0] == 0) == (p[1] == 0) || std::max(p[0], p[1]) < 0xFE) return std::nullopt;
+    const TextEncoding e = p[0] == 0xFF || p[1] == 0xFE ? TextEncoding::utf16le : TextEncoding::utf16be;
+    if (!asciiHolds(p + 2, left - 2, e, 4)) return std::nullopt;
+    return PartStart{e, 2, 2};
+}
+
 // Whether the unit before `at` of wide text in `e` is a line break.
 bool lineBreakBefore(const unsigned char* data, std::size_t at, TextEncoding e) {
     const std::size_t unit = unitOf(e);
@@ -505,6 +515,15 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
                     opensFileAt(data + at + mark->markBytes, size - at - mark->markBytes, encoding))
                     return PartEnd{at, *mark};
             }
+            // A UTF-16 mark a NUL took a byte of (FF 00 or 00 FE of FF FE,
+            // FE 00 or 00 FF of FE FF) in a unit of its own before text of
+            // its byte order: of the other one, or of this one where a log's
+            // first line follows (a file joined after a line its file did
+            // not end). Both bytes are stray.
+            if (const std::optional<PartStart> marked =
+                    unit == 2 && u > begin ? markLostAByteAt(p, size - u) : std::nullopt;
+                marked && (marked->encoding != encoding || opensFileAt(p + 2, size - u - 2, encoding)))
+                return partFrom(u, u + 2, marked->encoding);
             // A mark that lost or gained a byte: wide text of another layout
             // right after its bytes FE and FF, which are left out.
             if (const std::optional<PartEnd> damaged = afterDamagedMark(data, size, begin, u, encoding))
@@ -1007,20 +1026,6 @@ std::optional<PartStart> wideAfterNuls(const unsigned char* p, std::size_t left)
         if (p[k] < 0xFE) return std::nullopt;
     return wide;
 }
-
-namespace {
-
-// A UTF-16 mark one byte of which a NUL stood over (FF 00 or 00 FE
-// little-endian, FE 00 or 00 FF big-endian: where the byte left stands
-// tells which) before ASCII of its layout: both bytes stray.
-std::optional<PartStart> markLostAByteAt(const unsigned char* p, std::size_t left) {
-    if (left < 4 || (p[0] == 0) == (p[1] == 0) || std::max(p[0], p[1]) < 0xFE) return std::nullopt;
-    const TextEncoding e = p[0] == 0xFF || p[1] == 0xFE ? TextEncoding::utf16le : TextEncoding::utf16be;
-    if (!asciiHolds(p + 2, left - 2, e, 4)) return std::nullopt;
-    return PartStart{e, 2, 2};
-}
-
-} // namespace
 
 // Whether the line at `p` is eight-bit text whose opening a few NULs stood
 // over after its first characters ("2" NUL "24-03-01 ..."): its first

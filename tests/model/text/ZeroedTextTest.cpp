@@ -823,7 +823,8 @@ TEST(ZeroedTextTest, ZerosOverAJoinBeforeUtf16LeaveItsTextInPlace) {
 }
 
 // What is left of a UTF-16 mark at its join after UTF-16 of the other byte
-// order, or of its own, a NUL over one of its bytes, before a header line:
+// order, or of its own, a NUL over one of its bytes, before a header line
+// (after a line ended or not):
 // the text after it reads in its byte order, no text was lost there, and
 // no run of NUL bytes is told.
 TEST(ZeroedTextTest, AMarkANulTookAtAJoinIsNoRun) {
@@ -840,10 +841,15 @@ TEST(ZeroedTextTest, AMarkANulTookAtAJoinIsNoRun) {
         {"UTF-16BE, then 00 FE and UTF-16LE", true, std::string("\0\xFE", 2), false},
         {"UTF-16LE, then 00 FE and UTF-16LE", false, std::string("\0\xFE", 2), false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Read read = clean(wide(first, c.firstBig) + c.mark + wide(second, c.secondBig));
-        EXPECT_EQ(read.text, utf8(first + second));
-        EXPECT_EQ(read.notes.nulGapCount, 0u);
-    }
+    // The part before without its final line feed too: the header still
+    // starts a line (one the file does not have).
+    for (const auto& c : cases)
+        for (const bool ended : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (ended ? "" : ", no final line feed before"));
+            const std::u16string before = ended ? first : first.substr(0, first.size() - 1);
+            const Read read = clean(wide(before, c.firstBig) + c.mark + wide(second, c.secondBig));
+            EXPECT_EQ(read.text, utf8(first + second));
+            EXPECT_EQ(read.notes.nulGapCount, 0u);
+            EXPECT_EQ(read.notes.nulLineFeeds.size(), ended ? 0u : 1u);
+        }
 }
