@@ -149,6 +149,7 @@ enum class LineKind : unsigned char {
 struct LineScan {
     LineKind kind = LineKind::ascii;
     bool pairsRead = false; // a candidate whose pairs read as a letter and a quote or dash in Windows-1252
+    bool pieces = false;    // a candidate of nothing but pieces of characters beside NULs
     std::size_t nuls = 0;
     std::size_t markBytes = 0;        // a UTF-8 byte-order mark that only NULs stand before (files joined)
     std::size_t repairedBytes = 0;    // as UTF-8 with U+FFFD for what is no UTF-8
@@ -337,9 +338,15 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
     if (invalid > 0 && invalid == besideNuls && scan.kind == LineKind::foreign) {
         // Read as Windows-1252 where the text on either side is that.
         scan.kind = LineKind::candidate;
-        scan.pairsRead = true;
+        scan.pieces = true;
     }
     return scan;
+}
+
+CandidateKind candidateKind(const LineScan& scan) {
+    return scan.pieces      ? CandidateKind::pieces
+           : scan.pairsRead ? CandidateKind::pairsRead
+                            : CandidateKind::pairs;
 }
 
 enum class Reading : unsigned char { asIs, repaired, windows1252 };
@@ -371,11 +378,21 @@ Reading reading(LineKind kind, EightBitState& state) {
 // Windows-1252 only where the text around it is Windows-1252: the lines
 // beyond ASCII before and after it that are no such candidates (`before`,
 // `after`; `open` where there are none) both, or one of them where each of
-// its pairs reads as a letter and a quote, a dash or a space ("ß“").
-bool candidateIs1252(EightBitState before, EightBitState after, bool pairsRead) {
+// its pairs reads as a letter and a quote, a dash or a space ("ß“"). Pieces
+// of characters beside NULs do where one side is and the other no UTF-8 (a
+// Windows-1252 letter before zeros at a file's end, "Café").
+bool candidateIs1252(EightBitState before, EightBitState after, CandidateKind kind) {
     const bool ansiBefore = before == EightBitState::windows1252;
     const bool ansiAfter = after == EightBitState::windows1252;
-    return (ansiBefore && ansiAfter) || ((ansiBefore || ansiAfter) && pairsRead);
+    switch (kind) {
+    case CandidateKind::pairs:
+        break;
+    case CandidateKind::pairsRead:
+        return ansiBefore || ansiAfter;
+    case CandidateKind::pieces:
+        return (ansiBefore && after != EightBitState::utf8) || (ansiAfter && before != EightBitState::utf8);
+    }
+    return ansiBefore && ansiAfter;
 }
 
 std::size_t readLength(Reading r, const LineScan& scan, std::size_t bytes) {
@@ -594,14 +611,14 @@ Stop walkLines(std::string_view bytes, std::size_t from, std::size_t to, std::op
 // Adds candidates settled between the states `before` and `after` to `into`.
 void settle(const PendingCandidates& pending, EightBitState before, EightBitState after,
             EightBitOutcome& into) {
-    for (int pairs = 0; pairs < 2; ++pairs) {
-        if (pending.lines[pairs] == 0) continue;
-        if (candidateIs1252(before, after, pairs == 1)) {
-            into.bytes += pending.windows1252Bytes[pairs];
-            into.windows1252Lines += pending.lines[pairs];
+    for (std::size_t k = 0; k < kCandidateKinds; ++k) {
+        if (pending.lines[k] == 0) continue;
+        if (candidateIs1252(before, after, static_cast<CandidateKind>(k))) {
+            into.bytes += pending.windows1252Bytes[k];
+            into.windows1252Lines += pending.lines[k];
             into.changed = true;
         } else {
-            into.bytes += pending.utf8Bytes[pairs];
+            into.bytes += pending.utf8Bytes[k];
             into.utf8Characters = true;
         }
     }
@@ -962,10 +979,10 @@ EightBitPlan planEightBit(std::string_view bytes, std::size_t begin, EightBitSta
                     if (scan.kind == LineKind::candidate) {
                         // Settled by the next line that is no candidate.
                         PendingCandidates& p = o.trailing;
-                        const int pairs = scan.pairsRead ? 1 : 0;
-                        ++p.lines[pairs];
-                        p.utf8Bytes[pairs] += readLength(Reading::repaired, scan, b - a);
-                        p.windows1252Bytes[pairs] += scan.windows1252Bytes;
+                        const auto kind = static_cast<std::size_t>(candidateKind(scan));
+                        ++p.lines[kind];
+                        p.utf8Bytes[kind] += readLength(Reading::repaired, scan, b - a);
+                        p.windows1252Bytes[kind] += scan.windows1252Bytes;
                         p.changed = p.changed || scan.nuls > 0 || scan.markBytes > 0;
                         continue;
                     }
@@ -1047,7 +1064,7 @@ EightBitDecoded decodeEightBit(const EightBitPlan& plan, bool releaseInput) {
                 Reading r = Reading::asIs;
                 if (scan.kind == LineKind::candidate) {
                     if (a >= settling.at) settling = nextSettlingLine(data, b, s.end, state, s.after);
-                    if (candidateIs1252(state, settling.state, scan.pairsRead)) r = Reading::windows1252;
+                    if (candidateIs1252(state, settling.state, candidateKind(scan))) r = Reading::windows1252;
                 } else {
                     r = reading(scan.kind, state);
                 }

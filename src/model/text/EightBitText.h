@@ -33,13 +33,18 @@ namespace quorvane {
 //   pairs, or beside no UTF-8 at all: as Windows-1252.
 enum class EightBitState : unsigned char { open, utf8, windows1252 };
 
-// Lines of the second kind above not settled yet, by whether their pairs
-// read as Windows-1252 text.
+// How a candidate line is settled by the lines around it: its pairs read as
+// no Windows-1252 text, they do, or it holds no more than pieces of
+// characters beside NULs.
+enum class CandidateKind : unsigned char { pairs, pairsRead, pieces };
+constexpr std::size_t kCandidateKinds = 3;
+
+// Lines of the second kind above not settled yet, by their kind.
 struct PendingCandidates {
-    std::size_t lines[2] = {0, 0};
-    std::size_t utf8Bytes[2] = {0, 0};        // read as UTF-8
-    std::size_t windows1252Bytes[2] = {0, 0}; // read as Windows-1252
-    bool changed = false;                     // NULs or a mark left out
+    std::size_t lines[kCandidateKinds] = {};
+    std::size_t utf8Bytes[kCandidateKinds] = {};        // read as UTF-8
+    std::size_t windows1252Bytes[kCandidateKinds] = {}; // read as Windows-1252
+    bool changed = false;                               // NULs or a mark left out
 };
 
 // How a slice of the text reads from each state it may start in.

@@ -395,6 +395,13 @@ TEST(ZeroedTextTest, OneSideOfACharacterNextToNulsReadsAsTheTextAround) {
     EXPECT_EQ(several.notes.windows1252Lines, 0u) << several.text;
     EXPECT_EQ(several.text.find("\xC3\x90"), std::string::npos) << several.text;
     EXPECT_NE(several.text.find(kFffd), std::string::npos) << several.text;
+    // A Windows-1252 log, then a UTF-8 one joined after it, a NUL over the
+    // middle byte of a character of its first line ("山" is E5 B1 B1): the
+    // lead alone is "�", not the "å" of the Windows-1252 line before.
+    const Read joined =
+        clean(ansiLine + head + std::string("\xE5\0\xB1", 3) + "\xE7\x94\xB0\xE5\xA4\xAA" + tail + utf8Line);
+    EXPECT_EQ(joined.notes.windows1252Lines, 1u) << joined.text;
+    EXPECT_NE(joined.text.find("Client \"" + kFffd + "\n"), std::string::npos) << joined.text;
 }
 
 namespace {
