@@ -559,7 +559,7 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
         if (asciiHolds(p + unit, size - u - unit, encoding, 2)) continue;
         std::optional<PartEnd> best;
         int bestCost = 0;
-        bool bestWhole = false;
+        bool bestWhole = false, bestOpens = false;
         // Not into a whole character of this layout before.
         const bool afterPlain = u >= begin + unit && plainUnit(p - unit, unit, big);
         // After a NUL of this layout (a line feed NULs stood over, before
@@ -591,14 +591,19 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
                                                                                                         : 0;
                 };
                 const int r = rank(e, at), bestRank = best ? rank(best->next.encoding, best->at) : 0;
-                const bool better =
-                    !best || cost < bestCost ||
-                    (cost == bestCost &&
-                     ((r == 2) != (bestRank == 2) ? r == 2 : fillsBetter || (!fillsWorse && r > bestRank)));
+                // Else the one whose first line opens an entry where the
+                // other's does not (a byte lost takes a character of it).
+                const bool opens = opensFileAt(data + at, size - at, e);
+                const bool better = !best || cost < bestCost ||
+                                    (cost == bestCost &&
+                                     ((r == 2) != (bestRank == 2) ? r == 2
+                                      : opens != bestOpens        ? opens
+                                                           : fillsBetter || (!fillsWorse && r > bestRank)));
                 if (better) {
                     best = PartEnd{at, PartStart{e, 0}};
                     bestCost = cost;
                     bestWhole = whole;
+                    bestOpens = opens;
                 }
             }
         }

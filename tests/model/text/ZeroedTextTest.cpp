@@ -829,6 +829,27 @@ TEST(ZeroedTextTest, ZerosOverAJoinBeforeUtf16LeaveItsTextInPlace) {
             }
 }
 
+// UTF-16BE without a final line feed, then UTF-16LE without a mark whose
+// first line opens an entry, and a zero-filled end of an odd number of bytes
+// (over its last lines too), which the big-endian reading a byte off fills
+// evenly, its "2024" without the "2": the little-endian text starts at the
+// join, a line of its own.
+TEST(ZeroedTextTest, Utf16OfTheOtherByteOrderJoinedInALineStartsWhereItsEntryOpens) {
+    const std::u16string first = logLines(4), second = logLines(40);
+    const std::vector<std::string> firstLines = linesOf(utf8(first)), secondLines = linesOf(utf8(second));
+    for (const std::size_t zeros : {71u, 341u, 1001u}) {
+        SCOPED_TRACE(std::to_string(zeros) + " zeros at the end");
+        std::string bytes =
+            wide(first.substr(0, first.size() - 1), true) + wide(second, false) + std::string(71, '\0');
+        bytes.replace(bytes.size() - zeros, zeros, std::string(zeros, '\0'));
+        const std::vector<std::string> got = linesOf(clean(bytes).text);
+        ASSERT_GT(got.size(), 30u);
+        EXPECT_EQ(got[3], firstLines.back());
+        EXPECT_EQ(got[4], secondLines.front());
+        EXPECT_EQ(got[20], secondLines[16]);
+    }
+}
+
 // What is left of a UTF-16 mark at its join after UTF-16 of the other byte
 // order, or of its own, a NUL over one of its bytes, before a header line
 // (after a line ended or not):
