@@ -402,18 +402,13 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             const bool markLostBytes = part.joinMarkLeft > 0 && part.joinNuls > 0 &&
                                        part.joinNuls + part.joinMarkLeft <= markSize(part.encoding);
             part.joinCut = part.joinNuls > 0 && !parts.back().lineEnded && !markLostBytes;
-            // A line is written in one encoding: text of another after it, or
-            // a mark, before a log's first line is a file joined there, which
-            // starts a line; not after a character alone (a byte or two of
-            // damage read so).
-            const auto eightBit = [](TextEncoding e) {
-                return e == TextEncoding::utf8 || e == TextEncoding::windows1252;
-            };
-            const bool otherFile = start.markBytes > start.strayBytes || part.joinMarkLeft > 0 ||
-                                   (eightBit(start.encoding) ? !eightBit(parts.back().encoding)
-                                                             : start.encoding != parts.back().encoding);
+            // Another part whose text opens as a log's first line does after a
+            // line not ended starts a line: a file joined there (a line is
+            // written in one encoding), or a line feed lost with a byte of
+            // wide text before an entry; not after a character alone (a byte
+            // or two of damage read so).
             const auto* textAt = reinterpret_cast<const unsigned char*>(bytes.data()) + begin;
-            part.joinBreak = !part.joinCut && otherFile && parts.back().openLineChars >= 2 &&
+            part.joinBreak = !part.joinCut && parts.back().openLineChars >= 2 &&
                              opensFileAt(textAt, bytes.size() - begin, start.encoding);
         }
         if (next && end < bytes.size() && end == begin) {

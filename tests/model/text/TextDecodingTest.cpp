@@ -174,6 +174,15 @@ TEST(CleanLogTextTest, DropsTheMarksAndNulsAndRepairsBrokenText) {
          bigEndian(U"\uFEFF2024 a\n2024 b") + repeated(bigEndian(u" c\n2024 d"), 1500) + bigEndian(u" c") +
              "\n" + bigEndian(u"2024 e\n"),
          "2024 a\n2024 b" + repeated(" c\n2024 d", 1500) + " c" + fffd + "\n2024 e\n"},
+        // UTF-16LE that lost its line feed's first byte before an entry: the
+        // entry still starts a line, the cut line feed "�" at the end of the
+        // line before.
+        {"UTF-16LE, a line feed's first byte lost before an entry",
+         littleEndian(u"2024-03-05 01:00:06.000 -0800\tInformation\t1\tfms\tClient \"a\" opened.") +
+             std::string(1, '\0') +
+             littleEndian(u"2024-03-05 01:00:07.000 -0800\tInformation\t1\tfms\tClient \"b\" opened.\n"),
+         "2024-03-05 01:00:06.000 -0800\tInformation\t1\tfms\tClient \"a\" opened." + fffd +
+             "\n2024-03-05 01:00:07.000 -0800\tInformation\t1\tfms\tClient \"b\" opened.\n"},
         // Joined empty files saved with a UTF-8 mark, each a NUL after it,
         // before UTF-16: no text, however many.
         {"UTF-8 marks and NULs before UTF-16BE",
