@@ -734,6 +734,13 @@ TEST(CrashedLogsTest, TextAfterNulsIsNeverPartOfTheEntryBefore) {
           "Database \"Orders\" opened.", "Client \"WS-2\" was disconnected."},
          {"more text"},
          {3}},
+        {"UTF-16BE with CR LF, NULs over the line feed before UTF-16LE with its mark",
+         "Event.log",
+         utf16(e1 + "\r\n" + e2 + "\r", true) + nuls(2) + "\xFF\xFE" + utf16(e3 + "\n", false),
+         {"Schedule \"Backup\" completed.", "Client \"WS-2\" was disconnected.",
+          "Database \"Orders\" opened."},
+         {},
+         {3}}, // where the text after them starts: the carriage return left ends line 2
         {"runs in lines 2, 5, 8 and 11",
          "Event.log",
          [&] {

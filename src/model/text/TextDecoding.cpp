@@ -50,6 +50,7 @@ struct DecodedPart {
     // line feed put in before this part's text).
     std::size_t joinNuls = 0;
     std::size_t joinMarkLeft = 0; // bytes of a mark among the stray bytes (FF of FF 00)
+    bool marked = false;          // its whole mark stands before it
     bool joinCut = false;
     // Another file joined after a line its file did not end (no final line
     // feed): a line feed put in before this part's text, no run told.
@@ -99,16 +100,16 @@ std::size_t markSize(TextEncoding e) {
 // where it cut a line, the line feed put in ends it and the text after is
 // a line of its own; where it stands at a line start, the text after is
 // the line after a run, unless the NULs (with what is left of a mark among
-// them) are no more than this part's mark has bytes and the text after
-// opens an entry or is no rest of what opens one (as at the file's head,
-// headZerosToGap): more took whole lines. NULs among the stray bytes are
-// told as those too.
+// them) are no more than this part's mark has bytes, no whole mark follows
+// them (they took its bytes, not text) and the text after opens an entry or
+// is no rest of what opens one (as at the file's head, headZerosToGap): more
+// took whole lines. NULs among the stray bytes are told as those too.
 void noteJoinRun(DecodedPart& part, std::string_view text, std::size_t at, CleaningNotes& n) {
     constexpr std::size_t kHead = 64;
     if (part.joinBreak) n.nulLineFeeds.push_back(at); // the file has none there
     if (part.joinNuls == 0) return;
     const std::string_view head = text.substr(at + part.lead(), std::min(kHead, part.size() - part.lead()));
-    if (!part.joinCut && part.joinNuls + part.joinMarkLeft <= markSize(part.encoding) &&
+    if (!part.joinCut && !part.marked && part.joinNuls + part.joinMarkLeft <= markSize(part.encoding) &&
         (lineOpensLogEntry(head) || !restOpensLogEntry(head, part.joinNuls)))
         return;
     if (part.joinCut) {
@@ -395,6 +396,7 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             const std::string_view stray = bytes.substr(pos, start.strayBytes);
             part.joinNuls =
                 parts.back().endNuls + static_cast<std::size_t>(std::count(stray.begin(), stray.end(), '\0'));
+            part.marked = start.markBytes > start.strayBytes;
             part.joinMarkLeft = static_cast<std::size_t>(std::count_if(
                 stray.begin(), stray.end(), [](char b) { return static_cast<unsigned char>(b) >= 0xFE; }));
             // No more NULs than a mark has bytes, beside what is left of it,
