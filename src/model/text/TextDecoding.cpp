@@ -52,8 +52,9 @@ struct DecodedPart {
     std::size_t joinMarkLeft = 0; // bytes of a mark among the stray bytes (FF of FF 00)
     bool marked = false;          // its whole mark stands before it
     bool joinCut = false;
-    // Another file joined after a line its file did not end (no final line
-    // feed): a line feed put in before this part's text, no run told.
+    // A part that starts a line where the one before was not ended (another
+    // file joined after a line its file did not end, a line feed that lost a
+    // byte): a line feed put in before its text, no run told.
     bool joinBreak = false;
 
     std::size_t lead() const { return joinCut || joinBreak ? 1 : 0; }
@@ -370,14 +371,22 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             // Zeros before the first part, and what is left of a mark among
             // them (FF 00: a mark that lost a byte), stand between no two parts.
             const auto stray = bytes.begin() + static_cast<std::ptrdiff_t>(pos);
-            const auto strayEnd = stray + static_cast<std::ptrdiff_t>(part.strayBytes);
+            auto strayEnd = stray + static_cast<std::ptrdiff_t>(part.strayBytes);
             const auto zero = [](char b) { return b == 0; };
+            const auto markByte = [](char b) { return static_cast<unsigned char>(b) >= 0xFE; };
+            // What the zeros left of a character they cut (less than a unit
+            // before the first whole one) is lost with them.
+            std::size_t piece = 0;
+            while (start.encoding != TextEncoding::utf8 && piece + 1 < markSize(start.encoding) &&
+                   strayEnd != stray && !zero(strayEnd[-1]) && !markByte(strayEnd[-1])) {
+                --strayEnd;
+                ++piece;
+            }
             if (start.encoding != TextEncoding::utf8 && std::any_of(stray, strayEnd, zero) &&
-                std::all_of(stray, strayEnd,
-                            [](char b) { return b == 0 || static_cast<unsigned char>(b) >= 0xFE; })) {
+                std::all_of(stray, strayEnd, [&](char b) { return zero(b) || markByte(b); })) {
                 const auto zeros = static_cast<std::size_t>(std::count_if(stray, strayEnd, zero));
                 part.headZeros += zeros;
-                part.headMarkLeft = part.strayBytes - zeros;
+                part.headMarkLeft = part.strayBytes - piece - zeros;
                 part.strayBytes = 0;
             }
             // UTF-16 is written later: its head is looked at then.

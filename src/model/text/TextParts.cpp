@@ -272,6 +272,19 @@ constexpr std::size_t asciiToShow(TextEncoding e) {
     return e == TextEncoding::utf32le || e == TextEncoding::utf32be ? 4 : 8;
 }
 
+// A few characters of ASCII in the layout of `e` at `p`, then a unit of
+// NULs: the first characters of text joined there that zeros took after them.
+bool asciiBeforeZeros(const unsigned char* p, std::size_t left, TextEncoding e) {
+    constexpr std::size_t kChars = 3;
+    const std::size_t unit = unitOf(e);
+    for (std::size_t k = 0; (k + 1) * unit <= left && k <= asciiToShow(e); ++k) {
+        const unsigned char* u = p + k * unit;
+        if (std::all_of(u, u + unit, [](unsigned char b) { return b == 0; })) return k >= kChars;
+        if (!plainUnit(u, unit, isBig(e))) return false;
+    }
+    return false;
+}
+
 // Whether ASCII of some wide layout holds from up to a unit before the unit
 // at `u` to up to a unit after it (not before `from`): where text read
 // afresh after damage may start.
@@ -571,7 +584,8 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
             for (const TextEncoding e : kWideLayouts) {
                 if (e == encoding && (at == u || at == u + unit)) continue;
                 if (!asciiHolds(data + at, size - at, e, asciiToShow(e)) &&
-                    !byteOffOfOther(data, size, at, e))
+                    !byteOffOfOther(data, size, at, e) &&
+                    (e == encoding || !asciiBeforeZeros(data + at, size - at, e)))
                     continue;
                 const WideReading reading = readWide(data, size, at, e);
                 const int cost = reading.cost;
@@ -776,8 +790,11 @@ PartStart firstPart(std::string_view bytes) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     // FF FE 00 00 with a whole number of UTF-32 units is UTF-32 too, but
     // for ASCII of UTF-16LE after it: a NUL over its first character.
-    if (bytes.size() >= 4 && bytes.size() % 4 == 0 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 &&
-        b[3] == 0 && wideAsciiAt(b + 4, bytes.size() - 4) != TextEncoding::utf16le)
+    // Zeros after it (a run over the text's first characters): what follows
+    // them tells (markAt).
+    if (bytes.size() >= 6 && bytes.size() % 4 == 0 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 &&
+        b[3] == 0 && (b[4] != 0 || b[5] != 0) &&
+        wideAsciiAt(b + 4, bytes.size() - 4) != TextEncoding::utf16le)
         return PartStart{TextEncoding::utf32le, 4};
     if (const std::optional<PartStart> mark = markAt(b, bytes.size())) return *mark;
     // A mark's first byte and zeros after it (a run over the mark's second

@@ -634,6 +634,43 @@ TEST(ZeroedTextTest, ZerosAfterAMarksFirstByteLeaveTheTextInItsByteOrder) {
         }
 }
 
+// Zeros over the head of UTF-16LE with its mark: after the whole mark in a
+// file of a whole number of UTF-32 units (FF FE 00 00 is a UTF-32 mark too),
+// or from the file's start up to the last byte of a character ("太" is
+// 2A 59), which goes with them. The text after them reads as UTF-16LE, the
+// zeros told at the first line, no bytes between two parts.
+TEST(ZeroedTextTest, ZerosOverTheHeadOfUtf16LeAreToldAtItsFirstLine) {
+    // A whole number of UTF-32 units with the mark, and not.
+    for (const bool whole : {true, false}) {
+        std::u16string lines = logLines(30);
+        if ((lines.size() % 2 == 0) == whole) lines += u"\n";
+        const std::string bytes = "\xFF\xFE" + wide(lines, false);
+        ASSERT_EQ(bytes.size() % 4 == 0, whole);
+        const std::size_t tai = lines.find(u'\u592a', lines.size() / 2);
+        const struct {
+            std::string what;
+            std::size_t from, to; // zeroed
+            std::size_t lost;     // characters
+        } cases[] = {
+            {"8 zeros after the mark", 2, 10, 4},
+            {"zeros up to the last byte of a character", 0, 2 + 2 * tai + 1, tai + 1},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what + (whole ? ", a whole number of UTF-32 units" : ""));
+            std::string damaged = bytes;
+            damaged.replace(c.from, c.to - c.from, std::string(c.to - c.from, '\0'));
+            const Read read = clean(damaged);
+            EXPECT_EQ(read.text, utf8(lines.substr(c.lost)));
+            ASSERT_EQ(read.notes.parts.size(), 1u);
+            EXPECT_EQ(read.notes.parts.front().encoding, TextEncoding::utf16le);
+            EXPECT_TRUE(read.notes.strayAt.empty());
+            EXPECT_EQ(read.notes.nulGapCount, 1u);
+            ASSERT_FALSE(read.notes.nulGaps.empty());
+            EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
+        }
+    }
+}
+
 // Zeros at the head of unmarked UTF-16 no longer than a mark, over the first
 // character of a header line ("imestamp" after them): they took text, told
 // at the first line; before a whole header line they may be a zeroed mark.
