@@ -887,6 +887,24 @@ TEST(ZeroedTextTest, Utf16OfTheOtherByteOrderJoinedInALineStartsWhereItsEntryOpe
     }
 }
 
+// UTF-16BE without a final line feed, then UTF-16LE whose header line zeros
+// took after its first characters ("Time"): those read as ASCII, not as
+// big-endian characters ("吀椀洀攀"), and the text after the zeros as UTF-16LE.
+TEST(ZeroedTextTest, TheFirstCharactersOfUtf16JoinedInALineBeforeZerosReadInTheirLayout) {
+    const std::u16string first = logLines(4), second = u"Timestamp\tSessionID\n" + logLines(8);
+    for (const std::size_t kept : {3u, 4u, 6u}) {
+        SCOPED_TRACE(std::to_string(kept) + " characters before the zeros");
+        std::string little = wide(second, false);
+        little.replace(2 * kept + 1, 600, std::string(600, '\0'));
+        const Read read = clean(wide(first.substr(0, first.size() - 1), true) + little);
+        const std::vector<std::string> got = linesOf(read.text);
+        EXPECT_NE(read.text.find(utf8(second.substr(0, kept))), std::string::npos) << read.text;
+        EXPECT_EQ(read.text.find("\xE5\x90\x80"), std::string::npos) << read.text; // 吀
+        EXPECT_EQ(got.back(), linesOf(utf8(second)).back());
+        EXPECT_EQ(read.notes.nulGapCount, 1u);
+    }
+}
+
 // What is left of a UTF-16 mark at its join after UTF-16 of the other byte
 // order, or of its own, a NUL over one of its bytes, before a header line
 // (after a line ended or not):
