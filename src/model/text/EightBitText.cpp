@@ -488,6 +488,13 @@ std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std:
                 s && s->encoding != TextEncoding::utf8 &&
                 (s->markBytes == 0 || markedTextAt(data + at, size - at)))
                 big = Stop{at, s};
+            // Big-endian ASCII from here reads alike as little-endian a byte
+            // on (after NULs of a zeroed mark): both are looked at.
+            if (big && !little && big->next->encoding == TextEncoding::utf16be && big->next->markBytes == 0 &&
+                at + 1 < size)
+                if (std::optional<PartStart> s = wideStartAt(data + at + 1, size - at - 1, true);
+                    s && s->encoding == TextEncoding::utf16le && s->markBytes == 0)
+                    little = Stop{at + 1, s};
             if (little && big) {
                 // Alike, the one that opens as a file does (ASCII of UTF-16
                 // reads alike a byte off in the other byte order).

@@ -905,6 +905,26 @@ TEST(ZeroedTextTest, TheFirstCharactersOfUtf16JoinedInALineBeforeZerosReadInThei
     }
 }
 
+// Eight-bit text without a final line feed, then UTF-16 whose mark zeros
+// took: little-endian ASCII after them reads alike as big-endian a byte
+// before ("00 54 00 69"); the text reads in its own byte order, its names
+// whole ("Ольга"), its header a line of its own, the zeros told.
+TEST(ZeroedTextTest, AZeroedMarkAtAJoinInsideALineLeavesUtf16InItsByteOrder) {
+    const std::string eightBit = utf8(logLines(3)).substr(0, utf8(logLines(3)).size() - 1);
+    const std::u16string second =
+        u"Timestamp\tSessionID\n2024-03-05 02:00:09.000 -0800\tInformation\t638\tfms\tClient "
+        u"\"\u041e\u043b\u044c\u0433\u0430 \u0421\u043c\u0438\u0440\u043d\u043e\u0432\u0430 (PC-z)\" opening "
+        u"a "
+        u"connection.\n" +
+        logLines(6);
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "UTF-16BE" : "UTF-16LE");
+        const Read read = clean(eightBit + std::string(2, '\0') + wide(second, big));
+        EXPECT_EQ(read.text, eightBit + "\n" + utf8(second));
+        EXPECT_EQ(read.notes.nulGapCount, 1u);
+    }
+}
+
 // What is left of a UTF-16 mark at its join after UTF-16 of the other byte
 // order, or of its own, a NUL over one of its bytes, before a header line
 // (after a line ended or not):
