@@ -183,20 +183,12 @@ struct Copy {
         add(text, e);
     }
     static test::Layout layoutOf(Enc e) {
-        switch (e) {
-        case Enc::utf16Le:
-        case Enc::utf16LeMarked:
-            return test::Layout::utf16Le;
-        case Enc::utf16Be:
-        case Enc::utf16BeMarked:
-            return test::Layout::utf16Be;
-        case Enc::utf32Le:
-            return test::Layout::utf32Le;
-        case Enc::utf32Be:
-            return test::Layout::utf32Be;
-        default:
-            return test::Layout::eightBit;
-        }
+        // In the order of `Enc`.
+        constexpr test::Layout kLayouts[] = {
+            test::Layout::eightBit, test::Layout::eightBit, test::Layout::utf16Le,
+            test::Layout::utf16Le,  test::Layout::utf16Be,  test::Layout::utf16Be,
+            test::Layout::utf32Le,  test::Layout::utf32Be,  test::Layout::eightBit};
+        return kLayouts[static_cast<std::size_t>(e)];
     }
 };
 

@@ -166,21 +166,12 @@ struct File {
     bool joinedInLine = false;
 };
 
+// How each encoding lays out its characters, in the order of `Enc`.
+constexpr test::Layout kLayouts[] = {test::Layout::eightBit, test::Layout::utf16Le, test::Layout::utf16Le,
+                                     test::Layout::utf16Be,  test::Layout::utf16Be, test::Layout::utf32Le,
+                                     test::Layout::utf32Be,  test::Layout::eightBit};
 test::Layout layoutOf(Enc e) {
-    switch (e) {
-    case Enc::utf16Le:
-    case Enc::utf16LeMarked:
-        return test::Layout::utf16Le;
-    case Enc::utf16Be:
-    case Enc::utf16BeMarked:
-        return test::Layout::utf16Be;
-    case Enc::utf32LeMarked:
-        return test::Layout::utf32Le;
-    case Enc::utf32BeMarked:
-        return test::Layout::utf32Be;
-    default:
-        return test::Layout::eightBit;
-    }
+    return kLayouts[static_cast<std::size_t>(e)];
 }
 
 bool marked(Enc e) {

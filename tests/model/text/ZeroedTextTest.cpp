@@ -10,6 +10,7 @@
 #include <QString>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,19 @@ std::u16string logLines(int count) {
                u".000 -0800\tInformation\t638\tfms\tClient \"" + names[k % 4] + u" (PC-" +
                std::u16string(1, static_cast<char16_t>(u'a' + k % 26)) + u")\" opening a connection.\n";
     return out;
+}
+
+// The zeros at the file's head told as one run at its first line, none of
+// their bytes as bytes between two parts; the text one part in `e` where given.
+void expectOneRunAtTheHead(const Read& read, std::optional<TextEncoding> e = std::nullopt) {
+    if (e) {
+        ASSERT_EQ(read.notes.parts.size(), 1u);
+        EXPECT_EQ(read.notes.parts.front().encoding, *e);
+    }
+    EXPECT_TRUE(read.notes.strayAt.empty());
+    EXPECT_EQ(read.notes.nulGapCount, 1u);
+    ASSERT_FALSE(read.notes.nulGaps.empty());
+    EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
 }
 
 } // namespace
@@ -577,12 +591,7 @@ TEST(ZeroedTextTest, ANulAfterAUtf16MarkIsNoUtf32Mark) {
             bytes[2] = '\0';
             const Read read = clean(bytes);
             EXPECT_EQ(read.text, twin.substr(1));
-            ASSERT_EQ(read.notes.parts.size(), 1u);
-            EXPECT_EQ(read.notes.parts.front().encoding, TextEncoding::utf16le);
-            EXPECT_TRUE(read.notes.strayAt.empty());
-            EXPECT_EQ(read.notes.nulGapCount, 1u);
-            ASSERT_FALSE(read.notes.nulGaps.empty());
-            EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
+            expectOneRunAtTheHead(read, TextEncoding::utf16le);
         }
 }
 
@@ -626,11 +635,7 @@ TEST(ZeroedTextTest, ZerosAfterAMarksFirstByteLeaveTheTextInItsByteOrder) {
             const std::size_t textBytes = zeros - 1, lost = big ? textBytes / 2 : (textBytes + 1) / 2;
             const Read read = clean(damaged);
             EXPECT_EQ(read.text, twin.substr(lost));
-            ASSERT_EQ(read.notes.parts.size(), 1u);
-            EXPECT_EQ(read.notes.parts.front().encoding, big ? TextEncoding::utf16be : TextEncoding::utf16le);
-            EXPECT_EQ(read.notes.nulGapCount, 1u);
-            ASSERT_FALSE(read.notes.nulGaps.empty());
-            EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
+            expectOneRunAtTheHead(read, big ? TextEncoding::utf16be : TextEncoding::utf16le);
         }
 }
 
@@ -661,12 +666,7 @@ TEST(ZeroedTextTest, ZerosOverTheHeadOfUtf16LeAreToldAtItsFirstLine) {
             damaged.replace(c.from, c.to - c.from, std::string(c.to - c.from, '\0'));
             const Read read = clean(damaged);
             EXPECT_EQ(read.text, utf8(lines.substr(c.lost)));
-            ASSERT_EQ(read.notes.parts.size(), 1u);
-            EXPECT_EQ(read.notes.parts.front().encoding, TextEncoding::utf16le);
-            EXPECT_TRUE(read.notes.strayAt.empty());
-            EXPECT_EQ(read.notes.nulGapCount, 1u);
-            ASSERT_FALSE(read.notes.nulGaps.empty());
-            EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
+            expectOneRunAtTheHead(read, TextEncoding::utf16le);
         }
     }
 }
@@ -686,10 +686,7 @@ TEST(ZeroedTextTest, ZerosOverTheFirstCharacterOfAHeaderLineAreTold) {
         damaged.replace(0, c.zeros, std::string(c.zeros, '\0'));
         const Read read = clean(damaged);
         EXPECT_EQ(read.text, utf8(lines).substr(c.lost));
-        EXPECT_TRUE(read.notes.strayAt.empty());
-        EXPECT_EQ(read.notes.nulGapCount, 1u);
-        ASSERT_FALSE(read.notes.nulGaps.empty());
-        EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
+        expectOneRunAtTheHead(read);
     }
     for (const bool big : {false, true}) {
         SCOPED_TRACE(big ? "UTF-16BE after a zeroed mark" : "UTF-16LE after a zeroed mark");
@@ -742,10 +739,7 @@ TEST(ZeroedTextTest, ZerosThatEndInTheNulOfABigEndianCharacterLeaveIt) {
                 const Read read = clean(bytes);
                 EXPECT_EQ(read.text, utf8(lines.substr(at)));
                 EXPECT_EQ(lines[at], first);
-                EXPECT_TRUE(read.notes.strayAt.empty());
-                EXPECT_EQ(read.notes.nulGapCount, 1u);
-                ASSERT_FALSE(read.notes.nulGaps.empty());
-                EXPECT_EQ(read.notes.nulGaps.front().at, 0u);
+                expectOneRunAtTheHead(read);
             }
 }
 
