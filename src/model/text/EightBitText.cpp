@@ -471,6 +471,10 @@ std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std:
     while (textStart < size && data[textStart] == 0)
         ++textStart;
     const auto wideAt = [&](std::size_t nul) -> std::optional<Stop> {
+        // A mark whose first byte the NUL took (00 FF, 00 FE) reads as that
+        // mark, as one that lost its second byte does.
+        if (const std::optional<PartStart> mark = markLostAByteAt(data + nul, size - nul))
+            return Stop{nul, PartStart{mark->encoding, mark->markBytes}};
         constexpr std::size_t kDamaged = 4;
         for (std::size_t at = nul; at < nul + kDamaged && at < size; ++at) {
             std::optional<Stop> little, big;

@@ -198,16 +198,6 @@ char32_t unitValue(const unsigned char* p, std::size_t unit, bool big) {
     return v;
 }
 
-// A UTF-16 mark one byte of which a NUL stood over (FF 00 or 00 FE
-// little-endian, FE 00 or 00 FF big-endian: where the byte left stands
-// tells which) before ASCII of its layout: both bytes stray.
-std::optional<PartStart> markLostAByteAt(const unsigned char* p, std::size_t left) {
-    if (left < 4 || (p[0] == 0) == (p[1] == 0) || std::max(p[0], p[1]) < 0xFE) return std::nullopt;
-    const TextEncoding e = p[0] == 0xFF || p[1] == 0xFE ? TextEncoding::utf16le : TextEncoding::utf16be;
-    if (!asciiHolds(p + 2, left - 2, e, 4)) return std::nullopt;
-    return PartStart{e, 2, 2};
-}
-
 // Whether the unit before `at` of wide text in `e` is a line break.
 bool lineBreakBefore(const unsigned char* data, std::size_t at, TextEncoding e) {
     const std::size_t unit = unitOf(e);
@@ -411,6 +401,16 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
 }
 
 } // namespace
+
+// A UTF-16 mark one byte of which a NUL stood over (FF 00 or 00 FE
+// little-endian, FE 00 or 00 FF big-endian: where the byte left stands
+// tells which) before ASCII of its layout: both bytes stray.
+std::optional<PartStart> markLostAByteAt(const unsigned char* p, std::size_t left) {
+    if (left < 4 || (p[0] == 0) == (p[1] == 0) || std::max(p[0], p[1]) < 0xFE) return std::nullopt;
+    const TextEncoding e = p[0] == 0xFF || p[1] == 0xFE ? TextEncoding::utf16le : TextEncoding::utf16be;
+    if (!asciiHolds(p + 2, left - 2, e, 4)) return std::nullopt;
+    return PartStart{e, 2, 2};
+}
 
 int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e) {
     return readWide(data, size, at, e).cost;

@@ -67,6 +67,11 @@ std::optional<PartStart> markedTextAt(const unsigned char* p, std::size_t left);
 // no character is FF or FE before a NUL.
 std::optional<PartStart> damagedMarkAt(const unsigned char* p, std::size_t left);
 
+// A UTF-16 mark one byte of which a NUL stood over (FF 00 or 00 FE
+// little-endian, FE 00 or 00 FF big-endian) at `p`, text in its encoding
+// after it: four ASCII characters. Both bytes are stray.
+std::optional<PartStart> markLostAByteAt(const unsigned char* p, std::size_t left);
+
 // How badly the bytes from `at` read as UTF-16 or UTF-32 text of `e`, to
 // tell which of two readings the bytes after a change take (lower is
 // better): a character a log hardly holds counts one, a line break less one

@@ -697,23 +697,29 @@ TEST(ZeroedTextTest, ZerosOverTheFirstCharacterOfAHeaderLineAreTold) {
 }
 
 // UTF-16 with a mark joined inside a line of eight-bit text (no final line
-// feed before it; its first line starts a line), a NUL over the mark's
-// second byte (FF 00, FE 00): read as after the whole mark, not a byte off in the other byte order after a
-// stray byte (every name beyond Latin-1 garbled, a U+FFFD at the end).
+// feed before it; its first line starts a line), a NUL over one of the
+// mark's bytes (FF 00, FE 00, 00 FE, 00 FF): read as after the whole mark, no
+// run, not a byte off in the other byte order after a stray byte (every name
+// beyond Latin-1 garbled, a U+FFFD at the end).
 TEST(ZeroedTextTest, AMarkANulTookInsideALineReadsAsAWholeOne) {
     const std::string eightBit = utf8(logLines(3)).substr(0, utf8(logLines(3)).size() - 1);
     const std::u16string lines = logLines(6);
-    for (const bool big : {false, true}) {
-        SCOPED_TRACE(big ? "UTF-16BE" : "UTF-16LE");
-        const std::string mark = big ? "\xFE\xFF" : "\xFF\xFE";
-        const Read whole = clean(eightBit + mark + wide(lines, big));
-        ASSERT_EQ(whole.text, eightBit + "\n" + utf8(lines));
-        const Read read = clean(eightBit + mark.substr(0, 1) + std::string(1, '\0') + wide(lines, big));
-        EXPECT_EQ(read.text, whole.text);
-        EXPECT_TRUE(read.notes.strayAt.empty());
-        EXPECT_TRUE(read.notes.replacedAt.empty());
-        EXPECT_EQ(read.notes.windows1252Lines, 0u);
-    }
+    for (const bool big : {false, true})
+        for (const std::size_t lost : {0u, 1u}) {
+            SCOPED_TRACE(std::string(big ? "UTF-16BE" : "UTF-16LE") + ", byte " + std::to_string(lost) +
+                         " lost");
+            const std::string mark = big ? "\xFE\xFF" : "\xFF\xFE";
+            const Read whole = clean(eightBit + mark + wide(lines, big));
+            ASSERT_EQ(whole.text, eightBit + "\n" + utf8(lines));
+            std::string damaged = mark;
+            damaged[lost] = '\0';
+            const Read read = clean(eightBit + damaged + wide(lines, big));
+            EXPECT_EQ(read.text, whole.text);
+            EXPECT_TRUE(read.notes.strayAt.empty());
+            EXPECT_EQ(read.notes.nulGapCount, 0u);
+            EXPECT_TRUE(read.notes.replacedAt.empty());
+            EXPECT_EQ(read.notes.windows1252Lines, 0u);
+        }
 }
 
 // Zeros over the head of UTF-16BE up to a character of ASCII just before an
