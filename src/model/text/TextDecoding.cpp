@@ -117,6 +117,12 @@ void noteJoinRun(DecodedPart& part, std::string_view text, std::size_t at, Clean
         n.nulLineFeeds.push_back(at);
         n.nulCutLineEnds.push_back(at);
     }
+    if (!part.nulGaps.empty() && part.nulGaps.front().at == 0) {
+        // The run goes on over the part's first characters: one run.
+        part.nulGaps.front().bytes += part.joinNuls;
+        part.nulGapBytes += part.joinNuls;
+        return;
+    }
     const std::size_t after = at + part.lead();
     if (n.nulGaps.size() < kMostNulGaps) n.nulGaps.push_back(NulGap{after, part.joinNuls, true});
     ++n.nulGapCount;

@@ -408,7 +408,11 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
 std::optional<PartStart> markLostAByteAt(const unsigned char* p, std::size_t left) {
     if (left < 4 || (p[0] == 0) == (p[1] == 0) || std::max(p[0], p[1]) < 0xFE) return std::nullopt;
     const TextEncoding e = p[0] == 0xFF || p[1] == 0xFE ? TextEncoding::utf16le : TextEncoding::utf16be;
-    if (!asciiHolds(p + 2, left - 2, e, 4)) return std::nullopt;
+    // NUL units after it: the run went on over the first characters.
+    std::size_t text = 2;
+    while (text + 2 <= left && p[text] == 0 && p[text + 1] == 0)
+        text += 2;
+    if (!asciiHolds(p + text, left - text, e, 4)) return std::nullopt;
     return PartStart{e, 2, 2};
 }
 
@@ -941,7 +945,10 @@ std::optional<PartStart> startAtLineStart(const unsigned char* p, std::size_t le
         }
         if (nuls == 0 && !partBegin) return mark;
     }
-    // A mark that lost or gained a byte before wide text: its bytes are stray.
+    // A mark that lost a byte to a NUL, or gained one, before wide text: its
+    // bytes are stray.
+    if (const std::optional<PartStart> damaged = markLostAByteAt(q, rest))
+        return PartStart{damaged->encoding, nuls + damaged->markBytes, nuls + damaged->strayBytes};
     if (rest > 0 && q[0] >= 0xFE)
         for (std::size_t off = 1; off <= 3 && off < rest; ++off) {
             if (const std::optional<PartStart> mark = markedTextAt(q + off, rest - off);

@@ -69,7 +69,8 @@ std::optional<PartStart> damagedMarkAt(const unsigned char* p, std::size_t left)
 
 // A UTF-16 mark one byte of which a NUL stood over (FF 00 or 00 FE
 // little-endian, FE 00 or 00 FF big-endian) at `p`, text in its encoding
-// after it: four ASCII characters. Both bytes are stray.
+// after it (four ASCII characters), after NUL units or none. Both bytes
+// are stray.
 std::optional<PartStart> markLostAByteAt(const unsigned char* p, std::size_t left);
 
 // How badly the bytes from `at` read as UTF-16 or UTF-32 text of `e`, to

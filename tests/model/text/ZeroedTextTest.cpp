@@ -925,6 +925,24 @@ TEST(ZeroedTextTest, AZeroedMarkAtAJoinInsideALineLeavesUtf16InItsByteOrder) {
     }
 }
 
+// Zeros over the second byte of a UTF-16 mark at a join after eight-bit
+// lines and over the first character after it (FF 00, then 00 00): the text
+// reads in the mark's byte order, not a byte off in the other; the zeros are
+// one run, told.
+TEST(ZeroedTextTest, ZerosOverAMarksSecondByteAndTheFirstCharacterAtAJoin) {
+    const std::string eightBit = utf8(logLines(3));
+    const std::u16string lines = logLines(8);
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "UTF-16BE" : "UTF-16LE");
+        std::string bytes = eightBit + (big ? "\xFE\xFF" : "\xFF\xFE") + wide(lines, big);
+        bytes.replace(eightBit.size() + 1, 3, std::string(3, '\0'));
+        const Read read = clean(bytes);
+        EXPECT_EQ(read.text, eightBit + utf8(lines).substr(1));
+        EXPECT_EQ(read.notes.nulGapCount, 1u);
+        EXPECT_EQ(read.notes.windows1252Lines, 0u);
+    }
+}
+
 // What is left of a UTF-16 mark at its join after UTF-16 of the other byte
 // order, or of its own, a NUL over one of its bytes, before a header line
 // (after a line ended or not):
