@@ -806,6 +806,10 @@ PartStart firstPart(std::string_view bytes) {
     // zeros alone.
     const std::size_t lead = bytes.size() >= 3 && b[0] >= 0xFE && b[1] == 0 && b[2] == 0 ? 1 : 0;
     const bool markThenZeros = lead == 1;
+    // A mark whose first byte a NUL took (00 FE, 00 FF) reads as that mark.
+    if (bytes.size() >= 2 && b[0] == 0 && b[1] >= 0xFE)
+        if (const std::optional<PartStart> mark = markLostAByteAt(b, bytes.size()))
+            return PartStart{mark->encoding, mark->markBytes};
     // A mark a byte or more on, or one that lost or gained a byte: what
     // stands before its text is no text.
     if (!bytes.empty() && (b[0] == 0 || b[0] >= 0xFE)) {

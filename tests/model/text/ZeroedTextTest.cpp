@@ -671,6 +671,20 @@ TEST(ZeroedTextTest, ZerosOverTheHeadOfUtf16LeAreToldAtItsFirstLine) {
     }
 }
 
+// A file's UTF-16 mark whose first byte a NUL took (00 FE, 00 FF): the text
+// reads whole in the mark's byte order, not a byte off in the other after a
+// stray byte ("024-03-05", names beyond Latin-1 garbled); no text was lost.
+TEST(ZeroedTextTest, AMarkWhoseFirstByteANulTookReadsAsThatMark) {
+    const std::u16string lines = logLines(8);
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "UTF-16BE" : "UTF-16LE");
+        const Read read = clean(std::string(1, '\0') + (big ? "\xFF" : "\xFE") + wide(lines, big));
+        EXPECT_EQ(read.text, utf8(lines));
+        EXPECT_TRUE(read.notes.strayAt.empty());
+        EXPECT_EQ(read.notes.nulGapCount, 0u);
+    }
+}
+
 // Zeros at the head of unmarked UTF-16 no longer than a mark, over the first
 // character of a header line ("imestamp" after them): they took text, told
 // at the first line; before a whole header line they may be a zeroed mark.
