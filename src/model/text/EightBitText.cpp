@@ -150,6 +150,7 @@ struct LineScan {
     LineKind kind = LineKind::ascii;
     bool pairsRead = false; // a candidate whose pairs read as a letter and a quote or dash in Windows-1252
     bool pieces = false;    // a candidate of nothing but pieces of characters beside NULs
+    bool cutUtf8 = false;   // damaged: UTF-8 characters a log may well hold, and pieces of ones NULs cut
     std::size_t nuls = 0;
     std::size_t markBytes = 0;        // a UTF-8 byte-order mark that only NULs stand before (files joined)
     std::size_t repairedBytes = 0;    // as UTF-8 with U+FFFD for what is no UTF-8
@@ -335,6 +336,7 @@ LineScan scanLine(const unsigned char* p, std::size_t n) {
     else if (unlikely)
         scan.kind = LineKind::candidate;
     scan.pairsRead = scan.kind == LineKind::candidate && pairsRead;
+    scan.cutUtf8 = scan.kind == LineKind::damaged && likely && invalid == besideNuls;
     if (invalid > 0 && invalid == besideNuls && scan.kind == LineKind::foreign) {
         // Read as Windows-1252 where the text on either side is that.
         scan.kind = LineKind::candidate;
@@ -351,11 +353,11 @@ CandidateKind candidateKind(const LineScan& scan) {
 
 enum class Reading : unsigned char { asIs, repaired, windows1252 };
 
-// How a line of the kind reads after the lines before it, and the state
+// How a line of the scan's kind reads after the lines before it, and the state
 // after it. A candidate is settled by its neighbours (candidateReading) and
 // changes nothing.
-Reading reading(LineKind kind, EightBitState& state) {
-    switch (kind) {
+Reading reading(const LineScan& scan, EightBitState& state) {
+    switch (scan.kind) {
     case LineKind::ascii:
     case LineKind::candidate:
         return Reading::asIs;
@@ -363,8 +365,10 @@ Reading reading(LineKind kind, EightBitState& state) {
         state = EightBitState::utf8;
         return Reading::asIs;
     case LineKind::damaged:
-        // A damaged character among UTF-8 ones, first thing in the text too.
-        if (state == EightBitState::windows1252) break;
+        // A damaged character among UTF-8 ones, first thing in the text too;
+        // after Windows-1252 only pieces that NULs cut beside characters a
+        // log may well hold ("山田太" and a lead before a run).
+        if (state == EightBitState::windows1252 && !scan.cutUtf8) break;
         state = EightBitState::utf8;
         return Reading::repaired;
     case LineKind::foreign:
@@ -648,9 +652,9 @@ NextLine nextSettlingLine(const unsigned char* data, std::size_t from, std::size
         i += plainAsciiRun(data + i, to - i);
         if (i >= to) break;
         const auto [start, end] = lineAround(data, from, i, to);
-        const LineKind kind = scanLine(data + start, end - start).kind;
-        if (kind != LineKind::ascii && kind != LineKind::candidate) {
-            reading(kind, state);
+        const LineScan scan = scanLine(data + start, end - start);
+        if (scan.kind != LineKind::ascii && scan.kind != LineKind::candidate) {
+            reading(scan, state);
             return NextLine{start, state};
         }
         i = end;
@@ -998,7 +1002,7 @@ EightBitPlan planEightBit(std::string_view bytes, std::size_t begin, EightBitSta
                         continue;
                     }
                     const EightBitState before = o.end;
-                    const Reading r = reading(scan.kind, o.end);
+                    const Reading r = reading(scan, o.end);
                     if (scan.kind != LineKind::ascii) {
                         settle(o.trailing, before, o.end, o);
                         o.trailing = PendingCandidates{};
@@ -1077,7 +1081,7 @@ EightBitDecoded decodeEightBit(const EightBitPlan& plan, bool releaseInput) {
                     if (a >= settling.at) settling = nextSettlingLine(data, b, s.end, state, s.after);
                     if (candidateIs1252(state, settling.state, candidateKind(scan))) r = Reading::windows1252;
                 } else {
-                    r = reading(scan.kind, state);
+                    r = reading(scan, state);
                 }
                 const std::size_t lead = scan.markBytes ? leadingMark(data + a, b - a) : 0;
                 const unsigned char* p = data + a + lead;

@@ -416,6 +416,12 @@ TEST(ZeroedTextTest, OneSideOfACharacterNextToNulsReadsAsTheTextAround) {
         clean(ansiLine + head + std::string("\xE5\0\xB1", 3) + "\xE7\x94\xB0\xE5\xA4\xAA" + tail + utf8Line);
     EXPECT_EQ(joined.notes.windows1252Lines, 1u) << joined.text;
     EXPECT_NE(joined.text.find("Client \"" + kFffd + "\n"), std::string::npos) << joined.text;
+    // The same after characters of the name ("山田太" and 郎's lead before the
+    // run): the line is UTF-8, not "å±±ç”°å¤ªé".
+    const std::string name = "\xE5\xB1\xB1\xE7\x94\xB0\xE5\xA4\xAA";
+    const Read whole = clean(ansiLine + head + name + std::string("\xE9\0\0", 3) + tail + utf8Line);
+    EXPECT_EQ(whole.notes.windows1252Lines, 1u) << whole.text;
+    EXPECT_NE(whole.text.find("Client \"" + name + kFffd + "\n"), std::string::npos) << whole.text;
 }
 
 namespace {
