@@ -5,6 +5,7 @@
 // text in UTF-8 joined the same way.
 
 #include "model/text/LineSplitting.h"
+#include "model/text/TextParts.h"
 
 #include <string_view>
 
@@ -20,7 +21,8 @@ enum class Layout { eightBit, utf16Le, utf16Be, utf32Le, utf32Be };
 // in one line, as it does in the twin.
 inline bool joinStartsALine(Layout before, Layout after, bool markedAfter, std::string_view textAfter) {
     const std::string_view first = textAfter.substr(0, textAfter.find('\n'));
-    return (before != after || markedAfter) && (first.starts_with("Timestamp\t") || lineOpensLogEntry(first));
+    return (before != after || markedAfter) &&
+           (first.starts_with(kLogHeaderStart) || lineOpensLogEntry(first));
 }
 
 } // namespace quorvane::test

@@ -416,38 +416,54 @@ struct Stop {
     std::optional<PartStart> next;
 };
 
-// Wide text after a longer run of NULs in the line at `start`, from `from`
-// on (the first run, or others after NULs the line starts with or damage
-// before the join): a zeroed block over the end of this text and the mark
-// and first characters of wide text joined after it (a byte of the mark may
-// be left before it, at the line start too).
-std::optional<Stop> wideAfterRunInLine(const unsigned char* data, std::size_t size, std::size_t start,
-                                       std::size_t from) {
-    // A join's zeros are among a line's first runs: a line of many short
-    // ones (a crash's damage, never a join) is not looked through run by run.
-    constexpr int kRunsLooked = 8;
+// Where the line that holds `from` ends: its line break, or the end.
+std::size_t lineEndFrom(const unsigned char* data, std::size_t size, std::size_t from) {
     std::size_t end = from;
     while (end < size && data[end] != '\n' && data[end] != '\r')
         ++end;
-    int looked = 0;
-    for (std::size_t run = from; run < end && looked < kRunsLooked; ++looked) {
+    return end;
+}
+
+// Calls `look` with where each of the first runs of NULs in [from, end)
+// starts, until it returns true. A join's zeros are among a line's first
+// runs: a line of many short ones (a crash's damage, never a join) is not
+// looked through run by run.
+template <typename Look>
+void lookAtFirstRuns(const unsigned char* data, std::size_t from, std::size_t end, Look&& look) {
+    constexpr int kRunsLooked = 8;
+    std::size_t run = from;
+    for (int looked = 0; looked < kRunsLooked && run < end; ++looked) {
         const auto* nul = static_cast<const unsigned char*>(std::memchr(data + run, 0, end - run));
-        if (!nul) break;
+        if (!nul) return;
         run = static_cast<std::size_t>(nul - data);
-        // NULs the line starts with are looked at where it starts (partAtLineStart).
-        if (run > start)
-            if (std::optional<PartStart> after = wideAfterNuls(data + run, size - run)) {
-                std::size_t cut = run;
-                while (cut > start && data[cut - 1] >= 0xFE)
-                    --cut;
-                after->markBytes += run - cut;
-                after->strayBytes += run - cut;
-                return Stop{cut, after};
-            }
+        if (look(run)) return;
         while (run < end && data[run] == 0)
             ++run;
     }
-    return std::nullopt;
+}
+
+// Wide text after a longer run of NULs in the line at `start` (ending at
+// `end`), from `from` on (the first run, or others after NULs the line
+// starts with or damage before the join): a zeroed block over the end of
+// this text and the mark and first characters of wide text joined after it
+// (a byte of the mark may be left before it, at the line start too).
+std::optional<Stop> wideAfterRunInLine(const unsigned char* data, std::size_t size, std::size_t start,
+                                       std::size_t from, std::size_t end) {
+    std::optional<Stop> found;
+    lookAtFirstRuns(data, from, end, [&](std::size_t run) {
+        // NULs the line starts with are looked at where it starts (partAtLineStart).
+        if (run == start) return false;
+        std::optional<PartStart> after = wideAfterNuls(data + run, size - run);
+        if (!after) return false;
+        std::size_t cut = run;
+        while (cut > start && data[cut - 1] >= 0xFE)
+            --cut;
+        after->markBytes += run - cut;
+        after->strayBytes += run - cut;
+        found = Stop{cut, after};
+        return true;
+    });
+    return found;
 }
 
 // Where wide text starts inside the line at `start`: a byte-order mark at its
@@ -527,26 +543,22 @@ std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std:
         }
         return std::nullopt;
     };
+    const std::size_t firstNul = start + scan.firstNul;
     if (scan.firstNul > 0)
-        if (std::optional<Stop> stop = wideAt(start + scan.firstNul); stop || fromLineStart) return stop;
-    if (std::optional<Stop> stop = wideAfterRunInLine(data, size, start, start + scan.firstNul)) return stop;
+        if (std::optional<Stop> stop = wideAt(firstNul); stop || fromLineStart) return stop;
+    const std::size_t end = lineEndFrom(data, size, firstNul);
+    if (std::optional<Stop> stop = wideAfterRunInLine(data, size, start, firstNul, end)) return stop;
     // Else at the line's next runs: a NUL or two of damage in eight-bit text
-    // may stand before the wide text joined after it. A line of many short
-    // runs (a crash's damage, never a join) is not looked through run by run.
-    constexpr int kRunsLooked = 8;
-    std::size_t end = start + scan.firstNul;
-    while (end < size && data[end] != '\n' && data[end] != '\r')
-        ++end;
-    std::size_t nul = start + scan.firstNul;
-    for (int looked = 0; looked < kRunsLooked; ++looked) {
-        while (nul < end && data[nul] == 0)
-            ++nul;
-        const auto* next = static_cast<const unsigned char*>(std::memchr(data + nul, 0, end - nul));
-        if (!next) break;
-        nul = static_cast<std::size_t>(next - data);
-        if (std::optional<Stop> stop = wideAt(nul); stop || fromLineStart) return stop;
-    }
-    return std::nullopt;
+    // may stand before the wide text joined after it.
+    std::size_t afterFirst = firstNul;
+    while (afterFirst < end && data[afterFirst] == 0)
+        ++afterFirst;
+    std::optional<Stop> found;
+    lookAtFirstRuns(data, afterFirst, end, [&](std::size_t nul) {
+        found = wideAt(nul);
+        return found || fromLineStart;
+    });
+    return found;
 }
 
 // A UTF-8 mark inside the line from `start` to `end` that a log's first line

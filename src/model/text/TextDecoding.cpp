@@ -134,10 +134,9 @@ void noteJoinRun(DecodedPart& part, std::string_view text, std::size_t at, Clean
 // of a log of columns that lost its first one to `lost` characters
 // ("imestamp\t"): no mark's bytes are its first.
 bool headerLostItsStart(std::string_view head, std::size_t lost) {
-    constexpr std::string_view kHeader = "Timestamp\t";
     constexpr std::size_t kMostLost = 4; // so that six characters tell
     for (std::size_t k = 1; k <= lost && k <= kMostLost; ++k)
-        if (head.starts_with(kHeader.substr(k))) return true;
+        if (head.starts_with(kLogHeaderStart.substr(k))) return true;
     return false;
 }
 

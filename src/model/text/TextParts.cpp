@@ -224,11 +224,11 @@ bool opensEntryAt(const unsigned char* p, std::size_t left, TextEncoding e) {
 // Whether the ASCII characters at `p` in the layout of `e` are the header
 // line a log of columns starts with: only where a file starts.
 bool headerLineAt(const unsigned char* p, std::size_t left, TextEncoding e) {
-    constexpr std::string_view kHeader = "Timestamp\t";
     const std::size_t unit = unitOf(e);
-    if (left < kHeader.size() * unit) return false;
-    for (std::size_t n = 0; n < kHeader.size(); ++n)
-        if (unitValue(p + n * unit, unit, isBig(e)) != static_cast<unsigned char>(kHeader[n])) return false;
+    if (left < kLogHeaderStart.size() * unit) return false;
+    for (std::size_t n = 0; n < kLogHeaderStart.size(); ++n)
+        if (unitValue(p + n * unit, unit, isBig(e)) != static_cast<unsigned char>(kLogHeaderStart[n]))
+            return false;
     return true;
 }
 
@@ -424,7 +424,7 @@ bool opensFileAt(const unsigned char* p, std::size_t left, TextEncoding e) {
     if (e == TextEncoding::utf8 || e == TextEncoding::windows1252) {
         constexpr std::size_t kHead = 64;
         const std::string_view head(reinterpret_cast<const char*>(p), std::min(left, kHead));
-        return head.starts_with("Timestamp\t") || lineOpensLogEntry(head);
+        return head.starts_with(kLogHeaderStart) || lineOpensLogEntry(head);
     }
     return headerLineAt(p, left, e) || opensEntryAt(p, left, e);
 }

@@ -89,6 +89,9 @@ std::optional<PartStart> markLostAByteAt(const unsigned char* p, std::size_t lef
 // does).
 int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e);
 
+// How the header line of a log of columns starts (its first column's name).
+inline constexpr std::string_view kLogHeaderStart = "Timestamp\t";
+
 // Whether the ASCII characters at `p` in the layout of `e` (eight-bit text's
 // bytes) open a line as a log file's first one does: an entry, or the header
 // of a log of columns.
