@@ -414,8 +414,14 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             part.joinMarkLeft = static_cast<std::size_t>(std::count_if(
                 stray.begin(), stray.end(), [](char b) { return static_cast<unsigned char>(b) >= 0xFE; }));
             // No more NULs than a mark has bytes, beside what is left of it,
-            // took a byte of the mark, not text.
-            const bool markLostBytes = part.joinMarkLeft > 0 && part.joinNuls > 0 &&
+            // took a byte of the mark, not text; unless they go on over the
+            // part's first character.
+            const std::size_t unit = start.encoding == TextEncoding::utf8 ? 1 : markSize(start.encoding);
+            const bool runGoesOn = begin + unit <= bytes.size() &&
+                                   std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(begin),
+                                               bytes.begin() + static_cast<std::ptrdiff_t>(begin + unit),
+                                               [](char b) { return b == 0; });
+            const bool markLostBytes = part.joinMarkLeft > 0 && part.joinNuls > 0 && !runGoesOn &&
                                        part.joinNuls + part.joinMarkLeft <= markSize(part.encoding);
             part.joinCut = part.joinNuls > 0 && !parts.back().lineEnded && !markLostBytes;
             // Another part whose text opens as a log's first line does after a

@@ -536,10 +536,12 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
             // FE 00 or 00 FF of FE FF) in a unit of its own before text of
             // its byte order: of the other one, or of this one where a log's
             // first line follows (a file joined after a line its file did
-            // not end). Both bytes are stray.
+            // not end) or where the NULs went on over the first characters,
+            // so that what they left can't show it. Both bytes are stray.
             if (const std::optional<PartStart> marked =
                     unit == 2 && u > begin ? markLostAByteAt(p, size - u) : std::nullopt;
-                marked && (marked->encoding != encoding || opensFileAt(p + 2, size - u - 2, encoding)))
+                marked && (marked->encoding != encoding || opensFileAt(p + 2, size - u - 2, encoding) ||
+                           (size - u >= 4 && p[2] == 0 && p[3] == 0)))
                 return partFrom(u, u + 2, marked->encoding);
             // A mark that lost or gained a byte: wide text of another layout
             // right after its bytes FE and FF, which are left out.

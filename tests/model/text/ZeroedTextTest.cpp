@@ -994,3 +994,27 @@ TEST(ZeroedTextTest, AMarkANulTookAtAJoinIsNoRun) {
             EXPECT_EQ(read.notes.nulLineFeeds.size(), ended ? 0u : 1u);
         }
 }
+
+// A UTF-16 file joined after one of its byte order, zeros over its mark's
+// byte FE and its first character (LE FF 00 00 00, BE 00 FF 00 00): what
+// is left of the mark reads "ÿ" in that byte order, yet it is no character
+// of the line before, which ends at the run (whether its file ended it or
+// not); the text after reads in place, the run told.
+TEST(ZeroedTextTest, ZerosOverAMarksSecondByteAndTheFirstCharacterAtAJoinOfOneByteOrder) {
+    const std::u16string first = logLines(4), second = logLines(5);
+    for (const bool big : {false, true})
+        for (const bool ended : {true, false}) {
+            SCOPED_TRACE(std::string(big ? "UTF-16BE" : "UTF-16LE") +
+                         (ended ? "" : ", no final line feed before"));
+            const std::u16string before = ended ? first : first.substr(0, first.size() - 1);
+            std::string bytes = wide(before, big) + (big ? "\xFE\xFF" : "\xFF\xFE") + wide(second, big);
+            const std::size_t join = 2 * before.size();
+            bytes.replace(join + (big ? 0 : 1), 1, std::string(1, '\0'));
+            bytes.replace(join + 2, 2, std::string(2, '\0'));
+            const Read read = clean(bytes);
+            EXPECT_EQ(read.text, utf8(first) + utf8(second).substr(1));
+            EXPECT_EQ(read.notes.nulGapCount, 1u);
+            EXPECT_EQ(read.notes.windows1252Lines, 0u);
+            EXPECT_TRUE(read.notes.replacedAt.empty());
+        }
+}
