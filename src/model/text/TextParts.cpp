@@ -578,6 +578,7 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
         if (asciiHolds(p + unit, size - u - unit, encoding, 2)) continue;
         std::optional<PartEnd> best;
         int bestCost = 0;
+        int bestRank = 0;
         bool bestWhole = false, bestOpens = false;
         // Not into a whole character of this layout before.
         const bool afterPlain = u >= begin + unit && plainUnit(p - unit, unit, big);
@@ -597,23 +598,25 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
                 const int cost = reading.cost;
                 // Alike: another layout from a whole unit of this one where
                 // a file's header line stands (a file joined), else the one
-                // whose units fill the bytes to the end (a file joined last),
-                // else this layout (a byte lost: a line feed that lost its
-                // byte before an entry reads alike as a file joined without
-                // one). A reading that runs into another part says nothing
-                // by how it fills.
-                const bool whole = !reading.toEnd || (size - at) % unitOf(e) == 0;
+                // whose first line opens an entry where the other's does not
+                // (a byte lost takes a character of it), else the one whose
+                // units fill the bytes to the end (a file joined last), else
+                // this layout (a byte lost: a line feed that lost its byte
+                // before an entry reads alike as a file joined without one).
+                // A reading that runs into another part says nothing by how
+                // it fills, nor does one that ends in zeros, which end
+                // anywhere: where both open an entry there, this layout a
+                // byte off would leave a unit cut at the end of the line
+                // before ("5" and the NUL of the other layout's "2" read
+                // "5�", a number no more), the other none.
+                const bool opens = opensFileAt(data + at, size - at, e);
+                const bool zeroFilled = reading.toEnd && endsInZeroFilledEnd(data, size, unitOf(e));
+                const bool whole = !reading.toEnd || zeroFilled || (size - at) % unitOf(e) == 0;
                 const bool fillsBetter = best && whole && !bestWhole;
                 const bool fillsWorse = best && !whole && bestWhole;
-                const auto rank = [&](TextEncoding layout, std::size_t from) {
-                    if (layout == encoding) return 1;
-                    return (from - begin) % unit == 0 && headerLineAt(data + from, size - from, layout) ? 2
-                                                                                                        : 0;
-                };
-                const int r = rank(e, at), bestRank = best ? rank(best->next.encoding, best->at) : 0;
-                // Else the one whose first line opens an entry where the
-                // other's does not (a byte lost takes a character of it).
-                const bool opens = opensFileAt(data + at, size - at, e);
+                const int r = e == encoding ? (zeroFilled && opens ? -1 : 1)
+                              : (at - begin) % unit == 0 && headerLineAt(data + at, size - at, e) ? 2
+                                                                                                  : 0;
                 const bool better = !best || cost < bestCost ||
                                     (cost == bestCost &&
                                      ((r == 2) != (bestRank == 2) ? r == 2
@@ -624,6 +627,7 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
                     bestCost = cost;
                     bestWhole = whole;
                     bestOpens = opens;
+                    bestRank = r;
                 }
             }
         }

@@ -540,8 +540,10 @@ TEST(ZeroedTextTest, NulsAfterTheFirstByteOfEightBitTextAfterUtf16AreTold) {
 // the first such name stands far on, and the zeros are told to the byte,
 // whatever bytes the zeros put after the last unit. UTF-16BE of ASCII alone
 // is told by how a file opens: after eight-bit text, read a byte off it would
-// start with that text's last byte; after UTF-16LE, by a file's header line
-// only (a line feed that lost its byte before an entry reads alike).
+// start with that text's last byte; after UTF-16LE, by a file's header line,
+// else by its entry, which it opens at a whole unit (read a byte off, as
+// UTF-16LE that lost a line feed's byte, the NUL left would be a character
+// "�" of the line before; no number of an entry ends so).
 TEST(ZeroedTextTest, Utf16JoinedInsideALineReadsInPlaceBeforeAZeroFilledEnd) {
     std::u16string ascii;
     for (int k = 0; k < 200; ++k)
@@ -565,6 +567,7 @@ TEST(ZeroedTextTest, Utf16JoinedInsideALineReadsInPlaceBeforeAZeroFilledEnd) {
         {"UTF-16LE, then UTF-16BE", littleEndian, yamada},
         {"UTF-16LE, then UTF-16BE of ASCII alone after its header", littleEndian,
          u"Timestamp\tEvent\n" + ascii},
+        {"UTF-16LE, then UTF-16BE of ASCII alone", littleEndian, ascii},
     };
     constexpr std::size_t kCut = 40; // bytes of the last line
     for (const auto& c : cases)
