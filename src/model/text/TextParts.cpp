@@ -252,6 +252,18 @@ constexpr bool latinBesideEastAsian(char32_t v, char32_t before) {
     return (latin(v) && eastAsian(before)) || (eastAsian(v) && latin(before));
 }
 
+// Whether a letter or digit of ASCII or Latin-1 stands right beside an
+// Arabic or Hebrew letter, which text hardly has: such a name in UTF-16 read
+// a byte off in the other byte order makes one of its first letter's low
+// byte and the NUL before it ("محمد", 45 06 2D 06 ..., read "Eحمد").
+constexpr bool latinBesideRightToLeft(char32_t v, char32_t before) {
+    const auto latin = [](char32_t c) {
+        return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || (c >= 0xC0 && c < 0x100);
+    };
+    const auto rightToLeft = [](char32_t c) { return c >= 0x05D0 && c < 0x06FF; };
+    return (latin(v) && rightToLeft(before)) || (rightToLeft(v) && latin(before));
+}
+
 constexpr TextEncoding kWideLayouts[] = {TextEncoding::utf16le, TextEncoding::utf16be, TextEncoding::utf32le,
                                          TextEncoding::utf32be};
 
@@ -343,7 +355,9 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
     const bool big = isBig(e);
     // Readings from a few bytes apart are scored up to the same place.
     constexpr std::size_t kWindowEnds = 4096;
-    const std::size_t end = std::min(size, (at + kWindow) / kWindowEnds * kWindowEnds);
+    std::size_t end = std::min(size, (at + kWindow) / kWindowEnds * kWindowEnds);
+    constexpr std::size_t kMostSkipped = 1024 * 1024;
+    std::size_t skipped = 0; // bytes of NUL runs the window reaches past
     int cost = 0;
     bool afterBreak = true;
     char32_t before = 0;
@@ -355,10 +369,20 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
             return *stop;
         const char32_t prev = std::exchange(before, v);
         // A run of NULs (zeros over text) reads alike in every layout: it
-        // tells nothing of this one.
+        // tells nothing of this one, and the text after it is scored as far
+        // as had it not been there (up to a limit).
         if (v == 0 && ((u + 2 * unit <= size && unitValue(p + unit, unit, big) == 0) ||
-                       (u >= at + unit && unitValue(p - unit, unit, big) == 0)))
+                       (u >= at + unit && unitValue(p - unit, unit, big) == 0))) {
+            std::size_t r = u + unit;
+            while (r + unit <= size && unitValue(data + r, unit, big) == 0)
+                r += unit;
+            if (skipped + (r - u) <= kMostSkipped) {
+                skipped += r - u;
+                end = std::min(size, (at + kWindow + skipped) / kWindowEnds * kWindowEnds);
+            }
+            u = std::min(r, end) - unit;
             continue;
+        }
         afterBreak = v == '\n' || v == '\r';
         if (afterBreak) {
             --cost;
@@ -370,7 +394,7 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
             if (paired) u += 2;
             continue;
         }
-        if (unlikelyChar(v) || latinBesideEastAsian(v, prev)) ++cost;
+        if (unlikelyChar(v) || latinBesideEastAsian(v, prev) || latinBesideRightToLeft(v, prev)) ++cost;
     }
     // Beyond what is scored, whether the reading runs to the end: how the
     // bytes end tells of it only then. A reading that runs on for a

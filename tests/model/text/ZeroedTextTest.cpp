@@ -1021,3 +1021,38 @@ TEST(ZeroedTextTest, ZerosOverAMarksSecondByteAndTheFirstCharacterAtAJoinOfOneBy
             EXPECT_TRUE(read.notes.replacedAt.empty());
         }
 }
+
+// Unmarked UTF-16LE joined after eight-bit lines, a zeroed block over the join
+// ending before a character's low byte, a zero-filled end: up to a long run of
+// NULs further on its text is ASCII, which reads alike as UTF-16BE a byte
+// before. The Arabic
+// or Hebrew names after that run tell the byte order: read a byte off they
+// would read "Eحمد" ("محمد" is 45 06 2D 06 ...), "Óוד".
+TEST(ZeroedTextTest, NamesAfterALongRunTellTheByteOrderOfTextJoinedAfterZeros) {
+    std::u16string ascii;
+    for (int k = 0; k < 300; ++k)
+        ascii +=
+            u"2024-03-05 01:00:00.000 -0800\tInformation\t30\tfms\tSchedule \"Nightly Backup\" running.\n";
+    for (const std::u16string& name : {std::u16string(u"\u0645\u062d\u0645\u062f \u0639\u0644\u064a"),
+                                       std::u16string(u"\u05d3\u05d5\u05d3 \u05db\u05d4\u05df")}) {
+        SCOPED_TRACE(utf8(name));
+        std::u16string named;
+        for (int k = 0; k < 6; ++k)
+            named += u"2024-03-05 02:00:0" + std::u16string(1, static_cast<char16_t>(u'0' + k)) +
+                     u".000 -0800\tInformation\t638\tfms\tClient \"" + name +
+                     u" (PC-a)\" opening a connection.\n";
+        const std::string eightBit = "Timestamp\tEvent\n" + utf8(logLines(3)).substr(0, 100);
+        std::string bytes = eightBit + wide(ascii + named, false);
+        // Zeros from inside the eight-bit text to the end of a unit of the
+        // second line, and over 40 KB of the lines after.
+        const std::size_t joinZerosEnd = eightBit.size() + 2 * (ascii.size() / 300 + 7);
+        bytes.replace(20, joinZerosEnd - 20, std::string(joinZerosEnd - 20, '\0'));
+        const std::size_t runFrom = eightBit.size() + 2 * (ascii.size() / 300 * 4 + 10);
+        const std::size_t runTo = eightBit.size() + 2 * (ascii.size() / 300 * 250 + 3);
+        bytes.replace(runFrom, runTo - runFrom, std::string(runTo - runFrom, '\0'));
+        bytes += std::string(513, '\0'); // a zero-filled end, which fills either reading
+        const std::vector<std::string> got = linesOf(clean(bytes).text);
+        for (const std::string& line : linesOf(utf8(named)))
+            EXPECT_NE(std::find(got.begin(), got.end(), line), got.end()) << line;
+    }
+}
