@@ -1056,3 +1056,24 @@ TEST(ZeroedTextTest, NamesAfterALongRunTellTheByteOrderOfTextJoinedAfterZeros) {
             EXPECT_NE(std::find(got.begin(), got.end(), line), got.end()) << line;
     }
 }
+
+// Eight-bit lines, then a UTF-16 file behind its mark; a NUL over the last
+// line feed of the eight-bit text and one over the mark's second byte
+// (00 FE 00 of FE FF, 00 FF 00 of FF FE): the line ends at the first NUL,
+// told as a run, and the text after reads whole in the mark's byte order,
+// not after a mark of the other one that lost its first byte.
+TEST(ZeroedTextTest, ANulOverALineFeedBeforeAMarkThatLostItsSecondByte) {
+    const std::string eightBit = utf8(logLines(3));
+    const std::u16string lines = logLines(6);
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "UTF-16BE" : "UTF-16LE");
+        std::string bytes = eightBit + (big ? "\xFE\xFF" : "\xFF\xFE") + wide(lines, big);
+        bytes[eightBit.size() - 1] = '\0';
+        bytes[eightBit.size() + 1] = '\0';
+        const Read read = clean(bytes);
+        EXPECT_EQ(read.text, eightBit + utf8(lines));
+        EXPECT_EQ(read.notes.nulGapCount, 1u);
+        EXPECT_TRUE(read.notes.replacedAt.empty());
+        EXPECT_EQ(read.notes.windows1252Lines, 0u);
+    }
+}
