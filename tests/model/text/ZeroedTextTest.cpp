@@ -65,6 +65,14 @@ std::u16string logLines(int count) {
     return out;
 }
 
+// Log lines of ASCII alone, in UTF-16.
+std::u16string asciiLines(int count) {
+    std::u16string out;
+    for (int k = 0; k < count; ++k)
+        out += u"2024-03-05 01:00:00.000 -0800\tInformation\t30\tfms\tSchedule \"Nightly Backup\" running.\n";
+    return out;
+}
+
 // The zeros at the file's head told as one run at its first line, none of
 // their bytes as bytes between two parts; the text one part in `e` where given.
 void expectOneRunAtTheHead(const Read& read, std::optional<TextEncoding> e = std::nullopt) {
@@ -545,10 +553,7 @@ TEST(ZeroedTextTest, NulsAfterTheFirstByteOfEightBitTextAfterUtf16AreTold) {
 // UTF-16LE that lost a line feed's byte, the NUL left would be a character
 // "�" of the line before; no number of an entry ends so).
 TEST(ZeroedTextTest, Utf16JoinedInsideALineReadsInPlaceBeforeAZeroFilledEnd) {
-    std::u16string ascii;
-    for (int k = 0; k < 200; ++k)
-        ascii +=
-            u"2024-03-05 01:00:00.000 -0800\tInformation\t30\tfms\tSchedule \"Nightly Backup\" running.\n";
+    const std::u16string ascii = asciiLines(200);
     std::u16string yamada; // an East Asian name, read a byte off into no character a log hardly holds
     for (int k = 0; k < 6; ++k)
         yamada += u"2024-03-05 02:00:0" + std::u16string(1, static_cast<char16_t>(u'0' + k)) +
@@ -1025,14 +1030,10 @@ TEST(ZeroedTextTest, ZerosOverAMarksSecondByteAndTheFirstCharacterAtAJoinOfOneBy
 // Unmarked UTF-16LE joined after eight-bit lines, a zeroed block over the join
 // ending before a character's low byte, a zero-filled end: up to a long run of
 // NULs further on its text is ASCII, which reads alike as UTF-16BE a byte
-// before. The Arabic
-// or Hebrew names after that run tell the byte order: read a byte off they
-// would read "Eحمد" ("محمد" is 45 06 2D 06 ...), "Óוד".
+// before. The Arabic or Hebrew names after that run tell the byte order:
+// read a byte off they would read "Eحمد" ("محمد" is 45 06 2D 06 ...), "Óוד".
 TEST(ZeroedTextTest, NamesAfterALongRunTellTheByteOrderOfTextJoinedAfterZeros) {
-    std::u16string ascii;
-    for (int k = 0; k < 300; ++k)
-        ascii +=
-            u"2024-03-05 01:00:00.000 -0800\tInformation\t30\tfms\tSchedule \"Nightly Backup\" running.\n";
+    const std::u16string ascii = asciiLines(300);
     for (const std::u16string& name : {std::u16string(u"\u0645\u062d\u0645\u062f \u0639\u0644\u064a"),
                                        std::u16string(u"\u05d3\u05d5\u05d3 \u05db\u05d4\u05df")}) {
         SCOPED_TRACE(utf8(name));
