@@ -628,14 +628,15 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
                 // this layout (a byte lost: a line feed that lost its byte
                 // before an entry reads alike as a file joined without one).
                 // A reading that runs into another part says nothing by how
-                // it fills, nor does one that ends in zeros, which end
-                // anywhere: where both open an entry there, this layout a
-                // byte off would leave a unit cut at the end of the line
-                // before ("5" and the NUL of the other layout's "2" read
-                // "5�", a number no more), the other none.
+                // it fills. Nor, where both open an entry there, does one
+                // that ends in zeros (a crash's zeros end where the file's
+                // text did, but more may have been put after them): this
+                // layout a byte off would leave a unit cut at the end of the
+                // line before ("5" and the NUL of the other layout's "2"
+                // read "5�", a number no more), the other none.
                 const bool opens = opensFileAt(data + at, size - at, e);
                 const bool zeroFilled = reading.toEnd && endsInZeroFilledEnd(data, size, unitOf(e));
-                const bool whole = !reading.toEnd || zeroFilled || (size - at) % unitOf(e) == 0;
+                const bool whole = !reading.toEnd || (zeroFilled && opens) || (size - at) % unitOf(e) == 0;
                 const bool fillsBetter = best && whole && !bestWhole;
                 const bool fillsWorse = best && !whole && bestWhole;
                 const int r = e == encoding ? (zeroFilled && opens ? -1 : 1)

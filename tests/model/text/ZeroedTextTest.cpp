@@ -1078,3 +1078,29 @@ TEST(ZeroedTextTest, ANulOverALineFeedBeforeAMarkThatLostItsSecondByte) {
         EXPECT_EQ(read.notes.windows1252Lines, 0u);
     }
 }
+
+// Unmarked UTF-16BE, then unmarked UTF-16LE, both ASCII alone; zeros from a
+// line of the first part into a line of the second and over the file's end,
+// its size kept. The text after the run reads alike as UTF-16BE a byte
+// before, but the file's size is one of the second part's whole units: it
+// reads as UTF-16LE, the run told as one.
+TEST(ZeroedTextTest, ZerosOverAJoinOfBothByteOrdersBeforeAZeroedEndOfTheFilesSize) {
+    const std::u16string first = asciiLines(60), second = asciiLines(60);
+    const std::string undamaged = wide(first, true) + wide(second, false);
+    const std::size_t line = 2 * (first.size() / 60);
+    const std::size_t from = 2 * first.size() - 20 * line + 31, to = 2 * first.size() + 5 * line + 20;
+    constexpr std::size_t kTail = 300;
+    std::string bytes = undamaged;
+    bytes.replace(from, to - from, std::string(to - from, '\0'));
+    bytes.replace(bytes.size() - kTail, kTail, std::string(kTail, '\0'));
+    const Read read = clean(bytes);
+    const std::vector<std::string> got = linesOf(read.text), twin = linesOf(utf8(first + second));
+    ASSERT_GE(got.size(), 40u);
+    for (std::size_t k = 0; k < 39; ++k)
+        EXPECT_EQ(got[k], twin[k]);
+    // The whole lines after the run and before the zeroed end.
+    for (std::size_t k = 2; k < 40; ++k)
+        EXPECT_EQ(got[got.size() - k], twin[twin.size() - k]);
+    EXPECT_EQ(read.notes.nulGapCount, 1u);
+    EXPECT_EQ(read.notes.nulTailBytes, kTail);
+}
