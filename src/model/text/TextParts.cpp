@@ -1053,8 +1053,12 @@ PartStart orderAfterZeros(const unsigned char* p, std::size_t left, std::size_t 
     const TextEncoding other = isBig(found.encoding) ? TextEncoding::utf16le : TextEncoding::utf16be;
     if (!asciiHolds(p + at, left - at, other, 3)) return found;
     const std::size_t base = nuls - 1;
-    if (joinReadingCost(p, left, base, at, other) <
-        joinReadingCost(p, left, base, found.strayBytes, found.encoding))
+    const int otherCost = joinReadingCost(p, left, base, at, other);
+    const int foundCost = joinReadingCost(p, left, base, found.strayBytes, found.encoding);
+    // Alike, the one whose units fill the bytes to the end: zeros a crash
+    // left over a file's end keep its size.
+    const auto fills = [&](std::size_t from) { return (left - from) % 2 == 0; };
+    if (otherCost < foundCost || (otherCost == foundCost && fills(at) && !fills(found.strayBytes)))
         return PartStart{other, at, at};
     return found;
 }

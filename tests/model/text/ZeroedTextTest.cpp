@@ -1104,3 +1104,27 @@ TEST(ZeroedTextTest, ZerosOverAJoinOfBothByteOrdersBeforeAZeroedEndOfTheFilesSiz
     EXPECT_EQ(read.notes.nulGapCount, 1u);
     EXPECT_EQ(read.notes.nulTailBytes, kTail);
 }
+
+// UTF-16 joined after eight-bit lines, zeros from those lines over the join
+// into its text, and over the file's end, its size kept; after the zeros its
+// ASCII reads alike in the other byte order a byte off, and its one name
+// ("张伟", 20 5F 1F 4F, read a byte off "弟传") tells nothing: the reading
+// whose units fill the file to its end is taken.
+TEST(ZeroedTextTest, ZerosOverAJoinAndTheFilesEndLeaveTheByteOrderThatFillsIt) {
+    const std::u16string named =
+        u"2024-03-05 02:00:00.000 -0800\tInformation\t638\tfms\tClient \"\u5f20\u4f1f "
+        u"(PC-a)\" opening a connection.\n";
+    const std::u16string second = asciiLines(40) + named + asciiLines(3);
+    const std::string eightBit = utf8(logLines(3));
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "UTF-16BE" : "UTF-16LE");
+        std::string bytes = eightBit + (big ? "\xFE\xFF" : "\xFF\xFE") + wide(second, big);
+        const std::size_t to = eightBit.size() + 2 + 2 * (second.size() / 44 * 38 + 7);
+        bytes.replace(50, to - 50, std::string(to - 50, '\0'));
+        constexpr std::size_t kTail = 200;
+        bytes.replace(bytes.size() - kTail, kTail, std::string(kTail, '\0'));
+        const std::vector<std::string> got = linesOf(clean(bytes).text);
+        EXPECT_NE(std::find(got.begin(), got.end(), utf8(named).substr(0, utf8(named).size() - 1)),
+                  got.end());
+    }
+}
