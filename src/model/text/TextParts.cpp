@@ -368,11 +368,11 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
         if (std::optional<WideReading> stop = readingStop(data, size, at, u, e, cost, afterBreak))
             return *stop;
         const char32_t prev = std::exchange(before, v);
-        // A run of NULs (zeros over text) reads alike in every layout: it
-        // tells nothing of this one, and the text after it is scored as far
-        // as had it not been there (up to a limit).
-        if (v == 0 && ((u + 2 * unit <= size && unitValue(p + unit, unit, big) == 0) ||
-                       (u >= at + unit && unitValue(p - unit, unit, big) == 0))) {
+        // NULs (zeros over text, one character's or a run's) read alike in
+        // every layout: they tell nothing of this one (read a byte off, none
+        // of its characters is a NUL), and the text after them is scored as
+        // far as had they not been there (up to a limit).
+        if (v == 0) {
             std::size_t r = u + unit;
             while (r + unit <= size && unitValue(data + r, unit, big) == 0)
                 r += unit;

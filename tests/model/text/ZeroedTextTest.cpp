@@ -1128,3 +1128,28 @@ TEST(ZeroedTextTest, ZerosOverAJoinAndTheFilesEndLeaveTheByteOrderThatFillsIt) {
                   got.end());
     }
 }
+
+// UTF-16BE without a final line feed, then UTF-16LE whose first line opens an
+// entry, its only name beyond ASCII "山田太郎" with a NUL over 郎, zeros over
+// the file's end: the NUL tells nothing of how the text reads (read a byte
+// off, no character is a NUL; "山田太" reads as East Asian characters too),
+// so UTF-16LE is read from the join, the line before not glued to
+// "�024-03-05 ...".
+TEST(ZeroedTextTest, ANulOverOneCharacterTellsNothingOfTheByteOrder) {
+    const std::u16string first = logLines(4);
+    const std::u16string second = asciiLines(3) +
+                                  u"2024-03-05 02:00:01.000 -0800\tInformation\t638\tfms\tClient "
+                                  u"\"\u5c71\u7530\u592a\u90ce (PC-b)\" opening a connection.\n" +
+                                  asciiLines(3);
+    std::string bytes = wide(first.substr(0, first.size() - 1), true) + wide(second, false);
+    const std::size_t name = 2 * (first.size() - 1) + 2 * second.find(u'\u90ce');
+    bytes.replace(name, 2, std::string(2, '\0'));
+    bytes.replace(bytes.size() - 300, 300, std::string(300, '\0'));
+    const Read read = clean(bytes);
+    const std::vector<std::string> got = linesOf(read.text), twin = linesOf(utf8(first + second));
+    ASSERT_GE(got.size(), 8u);
+    for (std::size_t k = 0; k < 7; ++k)
+        EXPECT_EQ(got[k], twin[k]);
+    EXPECT_TRUE(twin[7].starts_with(got[7])) << got[7];
+    EXPECT_EQ(read.notes.nulGapCount, 1u);
+}
