@@ -981,9 +981,24 @@ std::optional<PartStart> startAtLineStart(const unsigned char* p, std::size_t le
         if (nuls == 0 && !partBegin) return mark;
     }
     // A mark that lost a byte to a NUL, or gained one, before wide text: its
-    // bytes are stray.
-    if (const std::optional<PartStart> damaged = markLostAByteAt(q, rest))
+    // bytes are stray. One that lost its second byte after a NUL (FF 00,
+    // FE 00) may be one of the other byte order that lost its first (00 FF,
+    // 00 FE; the NUL its own, none before it): the bytes after tell, else
+    // that one, as it leaves no NUL over nothing.
+    if (const std::optional<PartStart> damaged = markLostAByteAt(q, rest)) {
+        if (const std::optional<PartStart> earlier =
+                nuls > 0 ? markLostAByteAt(q - 1, rest + 1) : std::nullopt;
+            earlier && earlier->encoding != damaged->encoding) {
+            std::size_t text = 2;
+            while (text + 2 <= rest && q[text] == 0 && q[text + 1] == 0)
+                text += 2;
+            if (wideReadingCost(q - 1, rest + 1, 2, earlier->encoding) <=
+                wideReadingCost(q, rest, text, damaged->encoding))
+                return PartStart{earlier->encoding, nuls - 1 + earlier->markBytes,
+                                 nuls - 1 + earlier->strayBytes};
+        }
         return PartStart{damaged->encoding, nuls + damaged->markBytes, nuls + damaged->strayBytes};
+    }
     if (rest > 0 && q[0] >= 0xFE)
         for (std::size_t off = 1; off <= 3 && off < rest; ++off) {
             if (const std::optional<PartStart> mark = markedTextAt(q + off, rest - off);

@@ -1153,3 +1153,19 @@ TEST(ZeroedTextTest, ANulOverOneCharacterTellsNothingOfTheByteOrder) {
     EXPECT_TRUE(twin[7].starts_with(got[7])) << got[7];
     EXPECT_EQ(read.notes.nulGapCount, 1u);
 }
+
+// Eight-bit lines, then UTF-16BE behind its mark, a NUL over the mark's first
+// byte (00 FF): at a line start that reads alike as a NUL and UTF-16LE's mark
+// that lost its second byte (FF 00) before its text a byte on. It reads as
+// the mark it is, its text in place (of ASCII alone too, where only how the
+// units fill the file tells), no run told.
+TEST(ZeroedTextTest, AMarksFirstByteANulTookAtALineStartIsNoNulBeforeAnotherMark) {
+    const std::string eightBit = utf8(logLines(3));
+    for (const std::u16string& lines : {logLines(6), asciiLines(6)}) {
+        SCOPED_TRACE(utf8(lines.substr(0, 80)));
+        const Read read = clean(eightBit + std::string("\0\xFF", 2) + wide(lines, true));
+        EXPECT_EQ(read.text, eightBit + utf8(lines));
+        EXPECT_EQ(read.notes.nulGapCount, 0u);
+        EXPECT_TRUE(read.notes.replacedAt.empty());
+    }
+}
