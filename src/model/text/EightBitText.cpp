@@ -492,24 +492,14 @@ std::optional<Stop> wideInLine(const unsigned char* data, std::size_t size, std:
         ++textStart;
     const auto wideAt = [&](std::size_t nul) -> std::optional<Stop> {
         // A mark whose first byte the NUL took (00 FF, 00 FE) reads as that
-        // mark, as one that lost its second byte does. One of the other byte
-        // order that lost its second byte may stand a byte on (00 FE 00,
-        // 00 FF 00), the NUL before it one over this line's end: the bytes
-        // after tell which, else NULs after the first (no character of a
-        // file's first line stands before its timestamp).
-        if (const std::optional<PartStart> mark = markLostAByteAt(data + nul, size - nul)) {
-            if (const std::optional<PartStart> later = markLostAByteAt(data + nul + 1, size - nul - 1);
-                later && later->encoding != mark->encoding) {
-                std::size_t text = nul + 2;
-                while (text + 2 <= size && data[text] == 0 && data[text + 1] == 0)
-                    text += 2;
-                const int cost = wideReadingCost(data, size, text, mark->encoding);
-                const int laterCost = wideReadingCost(data, size, nul + 3, later->encoding);
-                if (laterCost < cost || (laterCost == cost && text > nul + 2 &&
-                                         opensFileAt(data + nul + 3, size - nul - 3, later->encoding)))
-                    return Stop{nul, PartStart{later->encoding, later->markBytes + 1, later->strayBytes + 1}};
-            }
-            return Stop{nul, PartStart{mark->encoding, mark->markBytes}};
+        // mark, as one that lost its second byte does; or one of the other
+        // byte order that lost its second byte stands a byte on, the NUL
+        // before it one over this line's end.
+        if (const std::optional<LostByteMark> lost = lostByteMarkAtNul(data + nul, size - nul)) {
+            const PartStart& mark = lost->mark;
+            if (lost->at == 1)
+                return Stop{nul, PartStart{mark.encoding, mark.markBytes + 1, mark.strayBytes + 1}};
+            return Stop{nul, PartStart{mark.encoding, mark.markBytes}};
         }
         constexpr std::size_t kDamaged = 4;
         for (std::size_t at = nul; at < nul + kDamaged && at < size; ++at) {

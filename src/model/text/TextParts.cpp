@@ -429,15 +429,38 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
 // A UTF-16 mark one byte of which a NUL stood over (FF 00 or 00 FE
 // little-endian, FE 00 or 00 FF big-endian: where the byte left stands
 // tells which) before ASCII of its layout: both bytes stray.
+namespace {
+
+// Where the NUL units of UTF-16 (two zero bytes) from `from` end.
+std::size_t afterNulUnits(const unsigned char* p, std::size_t left, std::size_t from) {
+    while (from + 2 <= left && p[from] == 0 && p[from + 1] == 0)
+        from += 2;
+    return from;
+}
+
+} // namespace
+
 std::optional<PartStart> markLostAByteAt(const unsigned char* p, std::size_t left) {
     if (left < 4 || (p[0] == 0) == (p[1] == 0) || std::max(p[0], p[1]) < 0xFE) return std::nullopt;
     const TextEncoding e = p[0] == 0xFF || p[1] == 0xFE ? TextEncoding::utf16le : TextEncoding::utf16be;
     // NUL units after it: the run went on over the first characters.
-    std::size_t text = 2;
-    while (text + 2 <= left && p[text] == 0 && p[text + 1] == 0)
-        text += 2;
+    const std::size_t text = afterNulUnits(p, left, 2);
     if (!asciiHolds(p + text, left - text, e, 4)) return std::nullopt;
     return PartStart{e, 2, 2};
+}
+
+std::optional<LostByteMark> lostByteMarkAtNul(const unsigned char* p, std::size_t left) {
+    const std::optional<PartStart> first = markLostAByteAt(p, left);
+    const std::optional<PartStart> second = left > 1 ? markLostAByteAt(p + 1, left - 1) : std::nullopt;
+    if (!first || !second || first->encoding == second->encoding)
+        return first ? std::optional<LostByteMark>(LostByteMark{*first, 0}) : std::nullopt;
+    const std::size_t text = afterNulUnits(p, left, 2);
+    const int firstCost = wideReadingCost(p, left, text, first->encoding);
+    const int secondCost = wideReadingCost(p, left, 3, second->encoding);
+    if (secondCost < firstCost ||
+        (secondCost == firstCost && text > 2 && opensFileAt(p + 3, left - 3, second->encoding)))
+        return LostByteMark{*second, 1};
+    return LostByteMark{*first, 0};
 }
 
 int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at, TextEncoding e) {
@@ -565,7 +588,7 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
             if (const std::optional<PartStart> marked =
                     unit == 2 && u > begin ? markLostAByteAt(p, size - u) : std::nullopt;
                 marked && (marked->encoding != encoding || opensFileAt(p + 2, size - u - 2, encoding) ||
-                           (size - u >= 4 && p[2] == 0 && p[3] == 0)))
+                           afterNulUnits(p, size - u, 2) > 2))
                 return partFrom(u, u + 2, marked->encoding);
             // A mark that lost or gained a byte: wide text of another layout
             // right after its bytes FE and FF, which are left out.
@@ -983,20 +1006,13 @@ std::optional<PartStart> startAtLineStart(const unsigned char* p, std::size_t le
     // A mark that lost a byte to a NUL, or gained one, before wide text: its
     // bytes are stray. One that lost its second byte after a NUL (FF 00,
     // FE 00) may be one of the other byte order that lost its first (00 FF,
-    // 00 FE; the NUL its own, none before it): the bytes after tell, else
-    // that one, as it leaves no NUL over nothing.
+    // 00 FE; the NUL its own, none before it).
     if (const std::optional<PartStart> damaged = markLostAByteAt(q, rest)) {
-        if (const std::optional<PartStart> earlier =
-                nuls > 0 ? markLostAByteAt(q - 1, rest + 1) : std::nullopt;
-            earlier && earlier->encoding != damaged->encoding) {
-            std::size_t text = 2;
-            while (text + 2 <= rest && q[text] == 0 && q[text + 1] == 0)
-                text += 2;
-            if (wideReadingCost(q - 1, rest + 1, 2, earlier->encoding) <=
-                wideReadingCost(q, rest, text, damaged->encoding))
-                return PartStart{earlier->encoding, nuls - 1 + earlier->markBytes,
-                                 nuls - 1 + earlier->strayBytes};
-        }
+        if (const std::optional<LostByteMark> earlier =
+                nuls > 0 ? lostByteMarkAtNul(q - 1, rest + 1) : std::nullopt;
+            earlier && earlier->at == 0)
+            return PartStart{earlier->mark.encoding, nuls - 1 + earlier->mark.markBytes,
+                             nuls - 1 + earlier->mark.strayBytes};
         return PartStart{damaged->encoding, nuls + damaged->markBytes, nuls + damaged->strayBytes};
     }
     if (rest > 0 && q[0] >= 0xFE)

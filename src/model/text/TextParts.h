@@ -73,6 +73,19 @@ std::optional<PartStart> damagedMarkAt(const unsigned char* p, std::size_t left)
 // are stray.
 std::optional<PartStart> markLostAByteAt(const unsigned char* p, std::size_t left);
 
+// Where a NUL at `p` is followed by 00 FE or 00 FF and text: what is left
+// of a mark that lost its first byte there, or of one of the other byte
+// order a byte on that lost its second (00 FE 00, 00 FF 00; the NUL before
+// it one over the text before). The bytes after tell which, else NULs after
+// the first (no character of a file's first line stands before its
+// timestamp) where the other's text opens a line. The mark found (as
+// markLostAByteAt finds it) and where it starts: 0 or 1.
+struct LostByteMark {
+    PartStart mark;
+    std::size_t at = 0;
+};
+std::optional<LostByteMark> lostByteMarkAtNul(const unsigned char* p, std::size_t left);
+
 // How badly the bytes from `at` read as UTF-16 or UTF-32 text of `e`, to
 // tell which of two readings the bytes after a change take (lower is
 // better): a character a log hardly holds counts one, a line break less one
