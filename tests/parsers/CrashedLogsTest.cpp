@@ -741,6 +741,25 @@ TEST(CrashedLogsTest, TextAfterNulsIsNeverPartOfTheEntryBefore) {
           "Database \"Orders\" opened."},
          {},
          {3}}, // where the text after them starts: the carriage return left ends line 2
+        // The same where the text after them opens no entry: not kept inside
+        // the line the carriage return ends (a lone one before no entry
+        // stays inside its line), also at a join of eight-bit text and
+        // UTF-16 without a mark.
+        {"UTF-16BE with CR LF, NULs over the line feed and the start of a line of UTF-16LE",
+         "Event.log",
+         utf16(e1 + "\r\n" + e2 + "\r", true) + nuls(22) + "\xFF\xFE" +
+             utf16(e3.substr(12) + "\n" + e1 + "\n", false),
+         {"Schedule \"Backup\" completed.", "Client \"WS-2\" was disconnected.",
+          "Schedule \"Backup\" completed."},
+         {e3.substr(12)},
+         {3}},
+        {"Windows-1252 with CR LF, NULs over the line feed and the start of a line of UTF-16LE",
+         "Event.log",
+         e1 + "\r\n" + e2 + " M\xFCller\r" + nuls(24) + utf16(e3.substr(12) + "\n" + e1 + "\n", false),
+         {"Schedule \"Backup\" completed.", "Client \"WS-2\" was disconnected. M\xC3\xBCller",
+          "Schedule \"Backup\" completed."},
+         {e3.substr(12)},
+         {3}},
         {"runs in lines 2, 5, 8 and 11",
          "Event.log",
          [&] {

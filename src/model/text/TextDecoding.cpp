@@ -43,6 +43,7 @@ struct DecodedPart {
     // follows), and whether that character ends a line (or there is none).
     std::size_t endNuls = 0;
     bool lineEnded = true;
+    bool endsInReturn = false; // its last character a carriage return
     // Characters of the line it leaves open, counted up to two.
     std::size_t openLineChars = 0;
     // A run of NULs between the part before and this one: its NULs there
@@ -52,6 +53,9 @@ struct DecodedPart {
     std::size_t joinMarkLeft = 0; // bytes of a mark among the stray bytes (FF of FF 00)
     bool marked = false;          // its whole mark stands before it
     bool joinCut = false;
+    // Cut after a carriage return, which an editor shows as a line's end:
+    // the line feed put in is no line more.
+    bool joinCutAfterReturn = false;
     // A part that starts a line where the one before was not ended (another
     // file joined after a line its file did not end, a line feed that lost a
     // byte): a line feed put in before its text, no run told.
@@ -77,17 +81,35 @@ void noteWideEnd(DecodedPart& part, std::string_view wide, std::size_t unit, boo
     std::size_t end = wide.size();
     if (wide.size() % unit != 0) {
         part.lineEnded = b[wide.size() - 1] == '\n' || b[wide.size() - 1] == '\r';
+        part.endsInReturn = b[wide.size() - 1] == '\r';
     } else {
         while (end >= unit && std::all_of(b + end - unit, b + end, [](unsigned char c) { return c == 0; }))
             end -= unit;
         part.endNuls = wide.size() - end;
         if (end == 0) return;
         part.lineEnded = isBreak(valueBefore(end));
+        part.endsInReturn = valueBefore(end) == '\r';
     }
     // Its last characters stand in units up to its end, where damage before
     // put its start a byte or more off too.
     if (!part.lineEnded && end >= unit)
         part.openLineChars = end >= 2 * unit && !isBreak(valueBefore(end - unit)) ? 2 : 1;
+}
+
+// Whether text of encoding `e` at `p` starts with a line feed.
+bool lineFeedAt(const unsigned char* p, std::size_t left, TextEncoding e) {
+    switch (e) {
+    case TextEncoding::utf16le:
+        return left >= 2 && p[0] == '\n' && p[1] == 0;
+    case TextEncoding::utf16be:
+        return left >= 2 && p[0] == 0 && p[1] == '\n';
+    case TextEncoding::utf32le:
+        return left >= 4 && p[0] == '\n' && p[1] == 0 && p[2] == 0 && p[3] == 0;
+    case TextEncoding::utf32be:
+        return left >= 4 && p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == '\n';
+    default:
+        return left >= 1 && p[0] == '\n';
+    }
 }
 
 // The bytes of a byte-order mark of the encoding.
@@ -114,7 +136,7 @@ void noteJoinRun(DecodedPart& part, std::string_view text, std::size_t at, Clean
         (lineOpensLogEntry(head) || !restOpensLogEntry(head, part.joinNuls)))
         return;
     if (part.joinCut) {
-        n.nulLineFeeds.push_back(at);
+        if (!part.joinCutAfterReturn) n.nulLineFeeds.push_back(at);
         n.nulCutLineEnds.push_back(at);
     }
     if (!part.nulGaps.empty() && part.nulGaps.front().at == 0) {
@@ -403,6 +425,7 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
             for (std::size_t k = lineStart; k < t.size() && part.openLineChars < 2; ++k)
                 part.openLineChars += (static_cast<unsigned char>(t[k]) & 0xC0) != 0x80;
             part.lineEnded = part.openLineChars == 0;
+            part.endsInReturn = t.back() == '\r';
         }
         if (!parts.empty()) {
             // NULs between two parts stood where text was: after text inside
@@ -423,13 +446,18 @@ void cleanLogText(FileText& text, CleaningNotes* notes) {
                                                [](char b) { return b == 0; });
             const bool markLostBytes = part.joinMarkLeft > 0 && part.joinNuls > 0 && !runGoesOn &&
                                        part.joinNuls + part.joinMarkLeft <= markSize(part.encoding);
-            part.joinCut = part.joinNuls > 0 && !parts.back().lineEnded && !markLostBytes;
+            // A carriage return before them ends its line only where a line
+            // feed follows them; else they took its line feed.
+            const auto* textAt = reinterpret_cast<const unsigned char*>(bytes.data()) + begin;
+            const bool returnCut =
+                parts.back().endsInReturn && !lineFeedAt(textAt, bytes.size() - begin, start.encoding);
+            part.joinCut = part.joinNuls > 0 && (!parts.back().lineEnded || returnCut) && !markLostBytes;
+            part.joinCutAfterReturn = part.joinCut && parts.back().lineEnded;
             // Another part whose text opens as a log's first line does after a
             // line not ended starts a line: a file joined there (a line is
             // written in one encoding), or a line feed lost with a byte of
             // wide text before an entry; not after a character alone (a byte
             // or two of damage read so).
-            const auto* textAt = reinterpret_cast<const unsigned char*>(bytes.data()) + begin;
             part.joinBreak = !part.joinCut && parts.back().openLineChars >= 2 &&
                              opensFileAt(textAt, bytes.size() - begin, start.encoding);
         }
