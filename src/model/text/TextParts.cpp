@@ -1129,9 +1129,10 @@ std::optional<PartStart> wideAfterNuls(const unsigned char* p, std::size_t left)
 }
 
 // Whether the line at `p` is eight-bit text whose opening a few NULs stood
-// over after its first characters ("2" NUL "24-03-01 ..."): its first
-// bytes read as a character of UTF-16 with its NUL. The NULs took a
-// character of the timestamp, or the text after them opens an entry.
+// over after its first characters ("2" NUL "24-03-01 ...", "T" NUL
+// "mestamp\t..."): its first bytes read as a character of UTF-16 with its
+// NUL. The NULs took a character of the timestamp or of a log's header
+// line, or the text after them opens an entry.
 static bool eightBitAfterCutOpening(const unsigned char* p, std::size_t left) {
     constexpr std::size_t kBefore = 32, kEightBit = 32;
     std::size_t k = 0;
@@ -1146,7 +1147,13 @@ static bool eightBitAfterCutOpening(const unsigned char* p, std::size_t left) {
         return std::string_view(reinterpret_cast<const char*>(p + from), std::min(n, left - from));
     };
     const std::string_view rest = textAt(after, 64);
-    return openingCutShort(textAt(0, k)) || lineOpensLogEntry(rest);
+    const std::string_view before = textAt(0, k);
+    const auto headerCut = [&] {
+        const std::size_t lost = before.size() + (after - k);
+        return kLogHeaderStart.starts_with(before) && lost < kLogHeaderStart.size() &&
+               rest.starts_with(kLogHeaderStart.substr(lost));
+    };
+    return openingCutShort(before) || lineOpensLogEntry(rest) || headerCut();
 }
 
 static PartEnd widePartEndAtLineStart(std::string_view bytes, std::size_t begin, TextEncoding encoding) {

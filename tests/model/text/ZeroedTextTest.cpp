@@ -511,33 +511,34 @@ TEST(ZeroedTextTest, AMarkANulTookIsNoPartOfItsOwn) {
 }
 
 // Eight-bit text joined after UTF-16 whose first line a few NULs stood over
-// after its first character ("2" NUL "24-03-01 ..."): the first bytes read
-// as a UTF-16 character with its NUL, yet the run is told, and the text
-// after it joins no line of the UTF-16 part.
+// after its first character ("2" NUL "24-03-01 ...", "T" NUL "mestamp" of a
+// header line): the first bytes read as a UTF-16 character with its NUL, yet
+// the run is told, and the text after it joins no line of the UTF-16 part.
 TEST(ZeroedTextTest, NulsAfterTheFirstByteOfEightBitTextAfterUtf16AreTold) {
-    const std::u16string first = logLines(4), second = logLines(8).substr(logLines(4).size());
-    const std::string eightBit = utf8(second);
-    const std::vector<std::string> twin = linesOf(utf8(first + second));
-    for (const bool big : {false, true})
-        for (const bool marked : {false, true})
-            for (const std::size_t nuls : {1u, 2u, 3u}) {
-                SCOPED_TRACE(std::string(big ? "UTF-16BE" : "UTF-16LE") + (marked ? " marked, " : ", ") +
-                             std::to_string(nuls) + " NULs");
-                const std::string mark = !marked ? std::string() : big ? "\xFE\xFF" : "\xFF\xFE";
-                std::string damaged = eightBit;
-                damaged.replace(1, nuls, std::string(nuls, '\0'));
-                const Read read = clean(mark + wide(first, big) + damaged);
-                const std::vector<std::string> got = linesOf(read.text);
-                ASSERT_GE(got.size(), twin.size());
-                for (std::size_t k = 0; k < 4; ++k)
-                    EXPECT_EQ(got[k], twin[k]);
-                // The lines after the damaged one read as they are.
-                for (std::size_t k = 1; k < 4; ++k)
-                    EXPECT_EQ(got[got.size() - k], twin[twin.size() - k]);
-                EXPECT_EQ(read.notes.nulGapCount, 1u);
-                EXPECT_EQ(read.notes.windows1252Lines, 0u);
-                EXPECT_TRUE(read.notes.strayAt.empty());
-            }
+    const std::u16string first = logLines(4), entries = logLines(8).substr(logLines(4).size());
+    for (const std::u16string& second : {entries, u"Timestamp\tEvent\n" + entries})
+        for (const std::string eightBit = utf8(second); const bool big : {false, true})
+            for (const bool marked : {false, true})
+                for (const std::size_t nuls : {1u, 2u, 3u}) {
+                    SCOPED_TRACE(std::string(big ? "UTF-16BE" : "UTF-16LE") + (marked ? " marked, " : ", ") +
+                                 std::to_string(nuls) + " NULs" +
+                                 (second == entries ? "" : ", a header line"));
+                    const std::string mark = !marked ? std::string() : big ? "\xFE\xFF" : "\xFF\xFE";
+                    std::string damaged = eightBit;
+                    damaged.replace(1, nuls, std::string(nuls, '\0'));
+                    const Read read = clean(mark + wide(first, big) + damaged);
+                    const std::vector<std::string> got = linesOf(read.text),
+                                                   twin = linesOf(utf8(first + second));
+                    ASSERT_GE(got.size(), twin.size());
+                    for (std::size_t k = 0; k < 4; ++k)
+                        EXPECT_EQ(got[k], twin[k]);
+                    // The lines after the damaged one read as they are.
+                    for (std::size_t k = 1; k < 4; ++k)
+                        EXPECT_EQ(got[got.size() - k], twin[twin.size() - k]);
+                    EXPECT_EQ(read.notes.nulGapCount, 1u);
+                    EXPECT_EQ(read.notes.windows1252Lines, 0u);
+                    EXPECT_TRUE(read.notes.strayAt.empty());
+                }
 }
 
 // A part of unmarked UTF-16BE joined inside a line (the part before has no
