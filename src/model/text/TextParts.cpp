@@ -615,8 +615,15 @@ std::optional<PartEnd> midLineChange(std::string_view bytes, std::size_t begin, 
                 eightBitHolds(data + u - 1, size - u + 1, kEightBit))
                 return changeAt(u - 1, PartStart{TextEncoding::utf8, 0});
             const std::size_t mark = size - u >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF ? 3 : 0;
-            if (eightBitHolds(data + at + mark, size - at - mark, kEightBit))
+            if (eightBitHolds(data + at + mark, size - at - mark, kEightBit)) {
+                // Its first letters beyond ASCII right after NULs ("ø" of
+                // Windows-1252 after a run) are its own, no unit of this layout.
+                std::size_t first = at;
+                while (mark == 0 && first > begin + 2 && first + 4 > at && data[first - 1] >= 0x80)
+                    --first;
+                if (first < at && data[first - 1] == 0 && data[first - 2] == 0) at = first;
                 return changeAt(at, PartStart{TextEncoding::utf8, mark});
+            }
             continue;
         }
         // A NUL where this layout has none, and its ASCII not back after

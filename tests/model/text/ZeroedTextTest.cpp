@@ -1190,3 +1190,28 @@ TEST(ZeroedTextTest, ZerosOverAFirstFileOfOddSizeLeaveTheTextAfterInItsByteOrder
     const std::vector<std::string> got = linesOf(clean(bytes).text);
     EXPECT_NE(std::find(got.begin(), got.end(), utf8(named).substr(0, utf8(named).size() - 1)), got.end());
 }
+
+// UTF-16BE, then Windows-1252 lines; zeros from inside a UTF-16BE line to a
+// letter beyond ASCII of the Windows-1252 text ("ø" of "Ærø", F8 after the
+// NULs): the letter is the eight-bit text's first, no unit of UTF-16BE (it
+// read "[fma�" glued to the text after), the run told and its line ended.
+TEST(ZeroedTextTest, ZerosUpToALetterBeyondAsciiOfEightBitTextAfterUtf16) {
+    const std::u16string first = logLines(4);
+    const std::string eightBit =
+        "2024-03-05 02:00:09.000 -0800\tInformation\t638\tfms\tClient \"S\xF8ren \xC6r\xF8 "
+        "(PC-x)\" opening a connection.\n"
+        "2024-03-05 02:00:10.000 -0800\tInformation\t638\tfms\tClient \"S\xF8ren \xC6r\xF8 "
+        "(PC-y)\" opening a connection.\n";
+    std::string bytes = "\xFE\xFF" + wide(first, true) + eightBit;
+    const std::size_t from = 2 + 2 * (first.size() - 60), to = 2 + 2 * first.size() + eightBit.find("\xF8 (");
+    bytes.replace(from, to - from, std::string(to - from, '\0'));
+    const Read read = clean(bytes);
+    const std::vector<std::string> got = linesOf(read.text), twin = linesOf(utf8(first));
+    ASSERT_EQ(got.size(), 6u);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(got[k], twin[k]);
+    EXPECT_TRUE(twin[3].starts_with(got[3])) << got[3];
+    EXPECT_EQ(got[4], "\xC3\xB8 (PC-x)\" opening a connection.");
+    EXPECT_EQ(read.notes.nulGapCount, 1u);
+    EXPECT_TRUE(read.notes.replacedAt.empty());
+}
