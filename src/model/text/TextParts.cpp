@@ -1105,6 +1105,19 @@ PartStart orderAfterZeros(const unsigned char* p, std::size_t left, std::size_t 
 
 } // namespace
 
+// Whether `p` holds eight-bit text up to wide text joined after it: a dozen
+// bytes or more of ASCII, then the NUL of a character of UTF-16 ASCII (a
+// name beyond ASCII in UTF-16 is seldom that many bytes of ASCII).
+static bool eightBitBeforeWide(const unsigned char* p, std::size_t left) {
+    constexpr std::size_t kEightBit = 12, kLook = 4096;
+    std::size_t k = 0;
+    while (k < left && k < kLook && isText(p[k]))
+        ++k;
+    if (k < kEightBit || k >= left || p[k] != 0) return false;
+    return asciiHolds(p + k - 1, left - k + 1, TextEncoding::utf16le, 4) ||
+           asciiHolds(p + k, left - k, TextEncoding::utf16be, 4);
+}
+
 std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t left, bool byLayout,
                                          bool partBegin) {
     std::size_t nuls = 0;
@@ -1115,7 +1128,11 @@ std::optional<PartStart> partAtLineStart(const unsigned char* p, std::size_t lef
     if (!byLayout || partBegin) return std::nullopt;
     // Zeros over a join (the mark and first characters of a file joined
     // after another) before wide text whose first characters are no ASCII.
-    if (nuls < 2 || !wideLineEndsAfter(p, left, nuls)) return std::nullopt;
+    // Not before the rest of a line of eight-bit text that wide text joined
+    // after it follows ("ntacts\" as \"Elif Schmidt\"." then UTF-16BE, which
+    // read so would be "湴慣瑳∠慳•䕬楦⁓捨浩摴∮"): the eight-bit reading finds the join.
+    if (nuls < 2 || !wideLineEndsAfter(p, left, nuls) || eightBitBeforeWide(p + nuls, left - nuls))
+        return std::nullopt;
     if (std::optional<PartStart> utf32 = utf32AfterZeros(p, left, nuls)) return utf32;
     return utf16AfterZeros(p, left, nuls);
 }

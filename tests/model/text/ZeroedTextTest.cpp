@@ -1215,3 +1215,27 @@ TEST(ZeroedTextTest, ZerosUpToALetterBeyondAsciiOfEightBitTextAfterUtf16) {
     EXPECT_EQ(read.notes.nulGapCount, 1u);
     EXPECT_TRUE(read.notes.replacedAt.empty());
 }
+
+// Eight-bit lines whose file has no final line feed, then unmarked UTF-16BE
+// (or UTF-16LE); a run of NULs in the last eight-bit line ends a few dozen
+// bytes before the join: the bytes after it are the rest of that line, not
+// a name of the wide text a line feed later ("ntacts\" as ..." read
+// "湴慣瑳∠..."), and the wide text reads from the join.
+TEST(ZeroedTextTest, TheRestOfAnEightBitLineAfterARunIsNoWideText) {
+    const std::string eightBit = utf8(logLines(3)).substr(0, utf8(logLines(3)).size() - 1);
+    const std::u16string second = logLines(4);
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "UTF-16BE" : "UTF-16LE");
+        std::string bytes = eightBit + wide(second, big);
+        const std::size_t from = eightBit.size() - 90, to = eightBit.size() - 26;
+        bytes.replace(from, to - from, std::string(to - from, '\0'));
+        const Read read = clean(bytes);
+        const std::vector<std::string> got = linesOf(read.text),
+                                       twin = linesOf(utf8(logLines(3)) + utf8(second));
+        ASSERT_EQ(got.size(), twin.size() + 1);
+        EXPECT_EQ(got[3], eightBit.substr(to));
+        for (std::size_t k = 0; k < 4; ++k)
+            EXPECT_EQ(got[got.size() - 1 - k], twin[twin.size() - 1 - k]);
+        EXPECT_EQ(read.notes.nulGapCount, 1u);
+    }
+}
