@@ -73,13 +73,13 @@ std::optional<PartStart> damagedMarkAt(const unsigned char* p, std::size_t left)
 // are stray.
 std::optional<PartStart> markLostAByteAt(const unsigned char* p, std::size_t left);
 
-// Where a NUL at `p` is followed by 00 FE or 00 FF and text: what is left
-// of a mark that lost its first byte there, or of one of the other byte
-// order a byte on that lost its second (00 FE 00, 00 FF 00; the NUL before
-// it one over the text before). The bytes after tell which, else NULs after
-// the first (no character of a file's first line stands before its
-// timestamp) where the other's text opens a line. The mark found (as
-// markLostAByteAt finds it) and where it starts: 0 or 1.
+// At `p`, a NUL before FE or FF and text (00 FE, 00 FF): what is left of a
+// mark that lost its first byte there, or of one of the other byte order a
+// byte on that lost its second (FE 00 or FF 00 after the NUL, which stood
+// over the text before). The bytes after tell which, else NULs after the
+// first (no character of a file's first line stands before its timestamp)
+// where the other's text opens a line. The mark found (as markLostAByteAt
+// finds it) and where it starts: 0 or 1.
 struct LostByteMark {
     PartStart mark;
     std::size_t at = 0;
