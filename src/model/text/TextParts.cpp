@@ -353,9 +353,15 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
     constexpr std::size_t kWindow = 16 * 1024;
     const std::size_t unit = unitOf(e);
     const bool big = isBig(e);
-    // Readings from a few bytes apart are scored up to the same place.
-    constexpr std::size_t kWindowEnds = 4096;
-    std::size_t end = std::min(size, (at + kWindow) / kWindowEnds * kWindowEnds);
+    // Readings from a few bytes apart are scored up to the same place. They
+    // often start where zeros a crash left end, at the end of a disk block
+    // (a multiple of 512 bytes): the places are put where no such start and
+    // one a byte or two beside it lead to two of them.
+    constexpr std::size_t kWindowEnds = 4096, kAwayFromBlocks = 2109;
+    const auto endFrom = [&](std::size_t length) {
+        return std::min(size, (at + length + kAwayFromBlocks) / kWindowEnds * kWindowEnds);
+    };
+    std::size_t end = endFrom(kWindow);
     constexpr std::size_t kMostSkipped = 1024 * 1024;
     std::size_t skipped = 0; // bytes of NUL runs the window reaches past
     int cost = 0;
@@ -378,7 +384,7 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
                 r += unit;
             if (skipped + (r - u) <= kMostSkipped) {
                 skipped += r - u;
-                end = std::min(size, (at + kWindow + skipped) / kWindowEnds * kWindowEnds);
+                end = endFrom(kWindow + skipped);
             }
             u = std::min(r, end) - unit;
             continue;

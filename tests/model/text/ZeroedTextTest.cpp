@@ -1239,3 +1239,22 @@ TEST(ZeroedTextTest, TheRestOfAnEightBitLineAfterARunIsNoWideText) {
         EXPECT_EQ(read.notes.nulGapCount, 1u);
     }
 }
+
+// A zeroed first block (4 KB) over UTF-16LE of ASCII alone, which a file of
+// eight-bit lines is joined after without a line feed some 12 KB later: read
+// from the block's end it is UTF-16LE, alike as UTF-16BE a byte before; both
+// readings are scored up to the same place, so the one a byte before is not
+// taken for having been scored short of the join (its NUL then a run told there).
+TEST(ZeroedTextTest, ReadingsAByteApartAtABlocksEndAreScoredAlike) {
+    const std::u16string first = asciiLines(98); // its last line from 16,296 bytes on: the join past 16 KB
+    const std::string eightBit = utf8(logLines(3));
+    std::string bytes = wide(first.substr(0, first.size() - 1), false) + eightBit;
+    bytes.replace(0, 4096, std::string(4096, '\0'));
+    const Read read = clean(bytes);
+    const std::vector<std::string> got = linesOf(read.text), twin = linesOf(utf8(first) + eightBit);
+    ASSERT_GE(got.size(), 4u);
+    for (std::size_t k = 1; k <= 4; ++k)
+        EXPECT_EQ(got[got.size() - k], twin[twin.size() - k]);
+    EXPECT_EQ(read.notes.nulGapCount, 1u);
+    EXPECT_TRUE(read.notes.strayAt.empty());
+}
