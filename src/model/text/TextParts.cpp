@@ -892,8 +892,9 @@ PartStart firstPart(std::string_view bytes) {
     // reads from its first character in its layout on, the zeros stray. A
     // zeroed block or mark is whole units, unless it took all of a file
     // joined before (of any number of bytes): ASCII read alike a byte off in
-    // the other byte order is taken only where the bytes after tell (a name
-    // read a byte off the other way, "张伟" read "弢传\x1f").
+    // the other byte order is taken only where the bytes after tell, by two
+    // characters a log hardly holds (a name read a byte off the other way,
+    // "张伟" read "弢传\x1f").
     if (bytes.size() >= lead + 2 && b[lead] == 0 && b[lead + 1] == 0) {
         std::size_t zeros = lead + 2;
         while (zeros < bytes.size() && b[zeros] == 0)
@@ -909,7 +910,7 @@ PartStart firstPart(std::string_view bytes) {
                     if (!wide && asciiHolds(b + off, bytes.size() - off, e, 2)) wide = e;
             if (!wide) continue;
             const int cost =
-                wideReadingCost(b, bytes.size(), off, *wide) + (off % unitOf(*wide) == 0 ? 0 : 1);
+                wideReadingCost(b, bytes.size(), off, *wide) + (off % unitOf(*wide) == 0 ? 0 : 2);
             if (!best || cost < bestCost) {
                 best = PartStart{*wide, off, off};
                 bestCost = cost;

@@ -1174,13 +1174,14 @@ TEST(ZeroedTextTest, AMarksFirstByteANulTookAtALineStartIsNoNulBeforeAnotherMark
 // Zeros from the file's start over all of a Windows-1252 file of an odd
 // number of bytes and into the UTF-16BE file joined after it: its text starts
 // a byte off the file's whole units. Its ASCII reads alike as UTF-16LE a
-// byte on; its one name tells ("张伟", 5F 20 4F 1F, read so "弢传\x1f"), not
-// the zeros' end, nor the file's, which is zero-filled too.
+// byte on; its names tell ("张伟", 5F 20 4F 1F, read so "弢传\x1f"; a single
+// one is too little against the file's whole units), not the zeros' end,
+// nor the file's, which is zero-filled too.
 TEST(ZeroedTextTest, ZerosOverAFirstFileOfOddSizeLeaveTheTextAfterInItsByteOrder) {
     const std::u16string named =
         u"2024-03-05 02:00:00.000 -0800\tInformation\t638\tfms\tClient \"\u5f20\u4f1f "
         u"(PC-a)\" opening a connection.\n";
-    const std::u16string second = asciiLines(4) + named + asciiLines(3);
+    const std::u16string second = asciiLines(4) + named + asciiLines(3) + named + asciiLines(2);
     const std::string first = "2024-03-05 01:00:00.000 -0800\tInformation\t30\tfms\tM\xFCller.\n";
     ASSERT_EQ(first.size() % 2, 1u);
     std::string bytes = first + wide(second, true);
