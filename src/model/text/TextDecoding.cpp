@@ -96,22 +96,6 @@ void noteWideEnd(DecodedPart& part, std::string_view wide, std::size_t unit, boo
         part.openLineChars = end >= 2 * unit && !isBreak(valueBefore(end - unit)) ? 2 : 1;
 }
 
-// Whether text of encoding `e` at `p` starts with a line feed.
-bool lineFeedAt(const unsigned char* p, std::size_t left, TextEncoding e) {
-    switch (e) {
-    case TextEncoding::utf16le:
-        return left >= 2 && p[0] == '\n' && p[1] == 0;
-    case TextEncoding::utf16be:
-        return left >= 2 && p[0] == 0 && p[1] == '\n';
-    case TextEncoding::utf32le:
-        return left >= 4 && p[0] == '\n' && p[1] == 0 && p[2] == 0 && p[3] == 0;
-    case TextEncoding::utf32be:
-        return left >= 4 && p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == '\n';
-    default:
-        return left >= 1 && p[0] == '\n';
-    }
-}
-
 // The bytes of a byte-order mark of the encoding.
 std::size_t markSize(TextEncoding e) {
     return e == TextEncoding::utf16le || e == TextEncoding::utf16be   ? 2

@@ -473,6 +473,12 @@ int wideReadingCost(const unsigned char* data, std::size_t size, std::size_t at,
     return readWide(data, size, at, e).cost;
 }
 
+bool lineFeedAt(const unsigned char* p, std::size_t left, TextEncoding e) {
+    if (e == TextEncoding::utf8 || e == TextEncoding::windows1252) return left >= 1 && p[0] == '\n';
+    const std::size_t unit = unitOf(e);
+    return left >= unit && unitValue(p, unit, isBig(e)) == '\n';
+}
+
 bool opensFileAt(const unsigned char* p, std::size_t left, TextEncoding e) {
     if (e == TextEncoding::utf8 || e == TextEncoding::windows1252) {
         constexpr std::size_t kHead = 64;

@@ -110,6 +110,9 @@ inline constexpr std::string_view kLogHeaderStart = "Timestamp\t";
 // of a log of columns.
 bool opensFileAt(const unsigned char* p, std::size_t left, TextEncoding e);
 
+// Whether text of encoding `e` at `p` starts with a line feed.
+bool lineFeedAt(const unsigned char* p, std::size_t left, TextEncoding e);
+
 // The end of a UTF-16 or UTF-32 part that starts at `begin`: the first place
 // where the bytes are another encoding (a mark of another, or the layout of
 // another: eight-bit text without a NUL, ASCII in the other byte order or
