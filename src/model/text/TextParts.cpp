@@ -379,8 +379,12 @@ WideReading readWide(const unsigned char* data, std::size_t size, std::size_t at
         // of its characters is a NUL), and the text after them is scored as
         // far as had they not been there (up to a limit).
         if (v == 0) {
+            // Where the run ends, looked for no further than the window or
+            // what may still be skipped reaches (a zeroed end of 100 MB is not
+            // gone through for every reading).
+            const std::size_t lookTo = std::min(size, std::max(end, u + (kMostSkipped - skipped) + unit));
             std::size_t r = u + unit;
-            while (r + unit <= size && unitValue(data + r, unit, big) == 0)
+            while (r + unit <= lookTo && unitValue(data + r, unit, big) == 0)
                 r += unit;
             if (skipped + (r - u) <= kMostSkipped) {
                 skipped += r - u;
